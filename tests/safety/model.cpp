@@ -1,0 +1,142 @@
+#include "model.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace zepok_model {
+
+namespace {
+
+constexpr std::string_view whitespace = " \t\n\v\f\r";
+constexpr std::string_view digit_alphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+// The largest value, 2^32 - 1, written in each base.
+std::string_view largest_in(unsigned base) {
+    switch (base) {
+        case 2: return "11111111111111111111111111111111";
+        case 8: return "37777777777";
+        case 16: return "ffffffff";
+        default: return "4294967295";
+    }
+}
+
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The digit's value, or 99 for a character that is no digit at all.
+unsigned value_of(char c) {
+    const std::size_t at = digit_alphabet.find(ascii_lower(c));
+    return at == std::string_view::npos ? 99 : static_cast<unsigned>(at);
+}
+
+bool is_digit_in(char c, unsigned base) { return value_of(c) < base; }
+
+}  // namespace
+
+reading read_number(std::string_view text, unsigned base) {
+    std::size_t at = text.find_first_not_of(whitespace);
+    if (at == std::string_view::npos) return {0, false};
+    text.remove_prefix(at);
+
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (base == 16 && text.size() >= 3 && text[0] == '0' && ascii_lower(text[1]) == 'x' &&
+        is_digit_in(text[2], 16))
+        text.remove_prefix(2);
+
+    // The digit string, normalised to lower case without leading zeros.
+    std::string digits;
+    for (char c : text) {
+        if (!is_digit_in(c, base)) break;
+        if (digits.empty() && c == '0') continue;
+        digits.push_back(ascii_lower(c));
+    }
+    const std::string_view largest = largest_in(base);
+    if (digits.size() > largest.size() || (digits.size() == largest.size() && digits > largest))
+        return {0xFFFFFFFFu, true};
+
+    std::uint64_t value = 0;
+    if (!digits.empty()) std::from_chars(digits.data(), digits.data() + digits.size(), value, static_cast<int>(base));
+    if (negative && value != 0) value = (std::uint64_t{1} << 32) - value;
+    return {static_cast<std::uint32_t>(value), false};
+}
+
+const std::vector<std::string> function_names = {
+    "num2dec", "num2hex", "num2oct", "num2bin", "numinit", "numdrop", "numadd", "numsub",
+    "numprod", "numdiv",  "nummod",  "numor",   "numand",  "numxor",  "numshl", "numshr"};
+
+namespace {
+
+constexpr unsigned long refused = 40;
+constexpr std::int64_t two_to_32 = std::int64_t{1} << 32;
+constexpr std::int64_t two_to_31 = std::int64_t{1} << 31;
+
+std::string in_base(std::int64_t value, unsigned base) {
+    char buffer[70];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, static_cast<int>(base)).ptr;
+    std::string out(buffer, end);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+answer convert(unsigned output_base, const std::vector<argument>& arguments) {
+    if (arguments.empty() || !arguments[0]) return {refused, {}};
+    const std::string& source = *arguments[0];
+    if (source.empty()) return {0, "0"};
+    unsigned base = 10;
+    if (source[0] == 'b') base = 2;
+    if (source[0] == 'o') base = 8;
+    if (source[0] == 'h') base = 16;
+    const std::int64_t value = read_number(std::string_view(source).substr(1, 32), base).value;
+    if (value == two_to_32 - 1) return {0, ">" + in_base(value - 1, output_base)};
+    return {0, in_base(value, output_base)};
+}
+
+// Folds a 64-bit result into 32 bits, as two's complement.
+std::int64_t wrap(std::int64_t v) { return ((v % two_to_32) + two_to_32) % two_to_32; }
+
+// The size of the 32-bit two's-complement number v.
+std::int64_t magnitude(std::int64_t v) {
+    const std::int64_t as_signed = v >= two_to_31 ? v - two_to_32 : v;
+    return std::llabs(as_signed);
+}
+
+answer combine(std::string_view name, const std::vector<argument>& arguments) {
+    if (arguments.size() < 2 || !arguments[0] || !arguments[1]) return {refused, {}};
+    const reading first = read_number(*arguments[0], 10);
+    const reading second = read_number(*arguments[1], 10);
+    const std::int64_t a = first.value;
+    const std::int64_t b = second.value;
+    const bool overflow = first.overflowed || second.overflowed;
+    const std::int64_t error = two_to_32 - 1;
+    const std::int64_t shift = b > 32 ? 32 : b;
+
+    std::int64_t r = 0;
+    if (name == "numadd") r = overflow ? error : wrap(a + b);
+    if (name == "numsub") r = overflow ? error : magnitude(wrap(a - b));
+    if (name == "numprod") r = overflow ? error : static_cast<std::int64_t>((static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b)) % (std::uint64_t{1} << 32));
+    if (name == "numor") r = overflow ? error : (a | b);
+    if (name == "numand") r = overflow ? error : (a & b);
+    if (name == "numxor") r = overflow ? error : (a ^ b);
+    if (name == "numdiv") r = b == 0 ? error : a / b;
+    if (name == "nummod") r = b == 0 ? error : a % b;
+    if (name == "numshl") r = shift == 32 ? 0 : wrap(a * (std::int64_t{1} << shift));
+    if (name == "numshr") r = magnitude(shift == 32 ? 0 : a / (std::int64_t{1} << shift));
+    return {0, std::to_string(r)};
+}
+
+}  // namespace
+
+answer call(std::string_view function, const std::vector<argument>& arguments) {
+    if (function == "num2dec") return convert(10, arguments);
+    if (function == "num2hex") return convert(16, arguments);
+    if (function == "num2oct") return convert(8, arguments);
+    if (function == "num2bin") return convert(2, arguments);
+    if (function == "numinit" || function == "numdrop") return {arguments.empty() ? 0 : refused, {}};
+    return combine(function, arguments);
+}
+
+}  // namespace zepok_model

@@ -1,0 +1,41 @@
+// A model of what every exported function must answer, written from the
+// package's documented rules and not from its code: digit strings are
+// compared as strings against the largest value before any arithmetic is
+// done, results are computed in 64-bit signed arithmetic and rendered by
+// the standard library. The fuzz targets, the bad-input table and the
+// thread test judge the package against it.
+#ifndef ZEPOK_SAFETY_MODEL_H
+#define ZEPOK_SAFETY_MODEL_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zepok_model {
+
+struct reading {
+    std::uint32_t value;
+    bool overflowed;
+};
+
+// A number's text read in base 2, 8, 10 or 16.
+reading read_number(std::string_view text, unsigned base);
+
+using argument = std::optional<std::string>;  // nullopt: omitted
+
+struct answer {
+    unsigned long rc;  // 0 or 40
+    std::string text;  // the result when rc is 0
+};
+
+// What the function of this name answers for these arguments.
+answer call(std::string_view function, const std::vector<argument>& arguments);
+
+// The sixteen names, in registration order.
+extern const std::vector<std::string> function_names;
+
+}  // namespace zepok_model
+
+#endif

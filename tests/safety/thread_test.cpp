@@ -1,0 +1,82 @@
+// Many threads call all sixteen functions at once, overflowing arguments
+// and replaced result buffers included. The package keeps no state between
+// calls, so every thread must see exactly what one thread alone sees; the
+// ThreadSanitizer build runs this test to show that no call touches memory
+// another call uses.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <thread>
+
+namespace {
+
+using zepok_model::argument;
+
+struct work {
+    std::size_t function;
+    std::vector<argument> arguments;
+    zepok_safety::result_buffer buffer;
+};
+
+// Every function, each with an ordinary call, an overflowing argument and
+// a result that does not fit its buffer.
+std::vector<work> work_list() {
+    std::vector<work> list;
+    const zepok_safety::result_buffer usual{};
+    const zepok_safety::result_buffer tiny{false, 2, false};
+    const zepok_safety::result_buffer none{true, 0, false};
+    for (std::size_t f = 0; f < zepok_model::function_names.size(); ++f) {
+        if (f < 4) {
+            list.push_back({f, {"h7fffffff"}, usual});
+            list.push_back({f, {"d99999999999"}, usual});
+            list.push_back({f, {"b" + std::string(31, '1')}, tiny});
+            list.push_back({f, {"d-1"}, none});
+        } else if (f < 6) {
+            list.push_back({f, {}, usual});
+            list.push_back({f, {"1"}, usual});
+        } else {
+            list.push_back({f, {"4000000000", "3"}, usual});
+            list.push_back({f, {"99999999999", "7"}, usual});
+            list.push_back({f, {"12", "99999999999"}, tiny});
+            list.push_back({f, {"-5", "0"}, none});
+            list.push_back({f, {"1"}, usual});
+        }
+    }
+    return list;
+}
+
+TEST(Threads, ConcurrentCallsGiveTheSingleThreadedResults) {
+    constexpr std::size_t thread_count = 32;
+    constexpr std::size_t rounds = 200;
+    const std::vector<work> list = work_list();
+
+    std::vector<zepok_safety::observation> alone;
+    for (const work& w : list) {
+        alone.push_back(zepok_safety::observe(w.function, w.arguments, w.buffer));
+        ASSERT_EQ(alone.back().fault, "") << zepok_model::function_names[w.function];
+    }
+
+    std::vector<std::string> first_difference(thread_count);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < thread_count; ++t) {
+        threads.emplace_back([&, t] {
+            for (std::size_t round = 0; round < rounds; ++round)
+                for (std::size_t i = 0; i < list.size(); ++i) {
+                    const std::size_t at = (i + t * 7 + round) % list.size();  // threads out of step
+                    const work& w = list[at];
+                    const auto seen = zepok_safety::observe(w.function, w.arguments, w.buffer);
+                    if (seen.rc == alone[at].rc && seen.text == alone[at].text && seen.fault.empty()) continue;
+                    if (first_difference[t].empty())
+                        first_difference[t] = zepok_model::function_names[w.function] + ": rc " +
+                                              std::to_string(seen.rc) + " '" + seen.text + "' " + seen.fault;
+                }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (std::size_t t = 0; t < thread_count; ++t) EXPECT_EQ(first_difference[t], "") << "thread " << t;
+    std::cout << thread_count << " threads x " << rounds * list.size() << " calls\n";
+}
+
+}  // namespace
