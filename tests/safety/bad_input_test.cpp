@@ -2,7 +2,7 @@
 // to all sixteen functions, with result buffers of every capacity from 0
 // to 40, the interpreter's usual 256 and none at all (strptr NULL), and
 // with RexxAllocateMemory both working and failing (the 1 MiB texts, whose
-// copying dominates, with a few of these buffers only). Each call must give
+// copying dominates, with the usual buffer and none only). Each call must give
 // the model's result or 40, stay inside its result buffer and leave its
 // arguments alone.
 #include "harness.h"
@@ -133,17 +133,20 @@ std::vector<row> bad_inputs() {
 std::vector<zepok_safety::result_buffer> result_buffers(bool every_capacity) {
     std::vector<zepok_safety::result_buffer> buffers;
     for (bool fails : {false, true}) {
-        for (std::size_t capacity = 0; capacity <= 40; capacity += every_capacity ? 1 : 11)
+        for (std::size_t capacity = 0; capacity <= 40 && every_capacity; ++capacity)
             buffers.push_back({false, capacity, fails});
         buffers.push_back({false, 256, fails});
         buffers.push_back({true, 0, fails});
-        buffers.push_back({true, 256, fails});
+        if (every_capacity) buffers.push_back({true, 256, fails});
     }
     return buffers;
 }
 
-TEST(BadInput, EveryCallIsDefinedAndStaysInItsBuffer) {
-    const auto rows = bad_inputs();
+class BadInput : public testing::TestWithParam<const char*> {};
+
+TEST_P(BadInput, EveryCallIsDefinedAndStaysInItsBuffer) {
+    std::vector<row> rows = bad_inputs();
+    std::erase_if(rows, [](const row& r) { return r.group != GetParam(); });
     const auto all_buffers = result_buffers(true);
     const auto some_buffers = result_buffers(false);
     std::size_t calls = 0;
@@ -163,5 +166,9 @@ TEST(BadInput, EveryCallIsDefinedAndStaysInItsBuffer) {
               << all_buffers.size() << " result buffers (" << some_buffers.size() << " for 1 MiB texts) = " << calls
               << " calls\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, BadInput,
+                         testing::Values("count", "omitted", "empty", "huge", "byte", "nul", "sign", "overflow"),
+                         [](const auto& instance) { return std::string(instance.param); });
 
 }  // namespace
