@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zepok::conversion got = zepok::convert_argument({text.get(), length}, base);
     const zepok_model::reading want = zepok_model::read_number({text.get(), length}, base);
     if (got.value != want.value || got.overflowed != want.overflowed) {
-        std::fprintf(stderr, "base %u: got %lu%s, expected %lu%s\n", base, static_cast<unsigned long>(got.value),
+        (void)std::fprintf(stderr, "base %u: got %lu%s, expected %lu%s\n", base, static_cast<unsigned long>(got.value),
                      got.overflowed ? " (overflow)" : "", static_cast<unsigned long>(want.value),
                      want.overflowed ? " (overflow)" : "");
         std::abort();

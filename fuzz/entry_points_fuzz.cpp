@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const zepok_safety::observation seen = zepok_safety::observe(function, arguments, buffer);
     if (!seen.fault.empty()) {
-        std::fprintf(stderr, "%s with %u arguments: %s\n", zepok_model::function_names[function].c_str(), count,
+        (void)std::fprintf(stderr, "%s with %u arguments: %s\n", zepok_model::function_names[function].c_str(), count,
                      seen.fault.c_str());
         std::abort();
     }

@@ -18,7 +18,8 @@ build_tree asan -DZEPOK_SANITIZER=address,undefined -DZEPOK_WARNINGS_AS_ERRORS=O
 say "testing (address,undefined): unit, safety and interpreter tests"
 ctest --test-dir "$ZEPOK_BUILD/asan" --output-on-failure -j "$ZEPOK_JOBS"
 
-say "building (thread)"
-build_tree tsan -DZEPOK_SANITIZER=thread -DZEPOK_WARNINGS_AS_ERRORS=ON
+say "building (thread): the safety tests only"
+cmake -S "$ZEPOK_ROOT" -B "$ZEPOK_BUILD/tsan" -G Ninja -DZEPOK_SANITIZER=thread -DZEPOK_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build "$ZEPOK_BUILD/tsan" -j "$ZEPOK_JOBS" --target zepok_safety_tests
 say "testing (thread): concurrent calls of all sixteen functions"
 "$ZEPOK_BUILD/tsan/tests/safety/zepok_safety_tests" --gtest_filter='Threads.*' --gtest_brief=1

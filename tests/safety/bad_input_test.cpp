@@ -22,10 +22,12 @@ struct row {
     bool every_buffer = true;
 };
 
+// The text with bytes other than printable ASCII in \x form, long texts
+// shortened to their start and length.
 std::string printable(const std::string& text) {
-    if (text.size() > 24) return printable(text.substr(0, 12)) + "...(" + std::to_string(text.size()) + ")";
+    constexpr std::size_t shown = 12;
     std::string out;
-    for (const char signed_c : text) {
+    for (const char signed_c : std::string_view(text).substr(0, text.size() > 2 * shown ? shown : text.size())) {
         const auto c = static_cast<unsigned char>(signed_c);
         if (c >= 32 && c < 127) {
             out += static_cast<char>(c);
@@ -36,6 +38,7 @@ std::string printable(const std::string& text) {
             out += hex[c & 15];
         }
     }
+    if (text.size() > 2 * shown) out += "...(" + std::to_string(text.size()) + ")";
     return out;
 }
 

@@ -41,7 +41,7 @@ struct argument_array {
 
 std::string registrations_expected() {
     std::string all;
-    for (const std::string& name : zepok_model::function_names) all += name + " ZEPOK " + name + ';';
+    for (const std::string& name : zepok_model::function_names) all.append(name).append(" ZEPOK ").append(name) += ';';
     return all;
 }
 
@@ -49,7 +49,11 @@ std::string registrations_expected() {
 // deregistration records the bare name.
 std::string joined(const std::vector<std::string>& entries, bool bare_names) {
     std::string all;
-    for (const std::string& entry : entries) all += bare_names ? entry + " ZEPOK " + entry + ';' : entry + ';';
+    for (const std::string& entry : entries) {
+        all += entry;
+        if (bare_names) all.append(" ZEPOK ").append(entry);
+        all += ';';
+    }
     return all;
 }
 
