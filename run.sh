@@ -10,7 +10,7 @@ case "${1:-}" in
   demo)
     need_build_packages
     say "building"
-    build_tree default -DZEPOK_BUILD_TESTS=OFF
+    build_tree default
     say "running examples/demo.rexx"
     LD_LIBRARY_PATH="$ZEPOK_BUILD/default${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
       regina "$ZEPOK_ROOT/examples/demo.rexx"
