@@ -7,8 +7,9 @@
    num2dec, num2hex, num2oct and num2bin take one argument: a base letter
    ("b" binary, "o" octal, "d" decimal, "h" hexadecimal) followed by the
    number.  A result of ">" and 4294967294 (or its digits) means the number
-   was 4294967295, all 32 bits set, or too large for 32 bits.  The other functions take two decimal numbers;
-   numsub gives the difference without its sign.
+   was 4294967295, all 32 bits set, or too large for 32 bits.  The other
+   functions take two decimal numbers; numsub gives the difference without
+   its sign.
 
    Run it with the directory holding libZEPOK.so in LD_LIBRARY_PATH:
      LD_LIBRARY_PATH=build/default regina examples/demo.rexx                  */
