@@ -13,7 +13,9 @@ packages=(regina-rexx:i386 libregina3:i386 libregina3-dev:i386)
 
 mkdir -p "$folder/debs"
 if [ ! -x "$folder/root/usr/bin/regina" ]; then
-  (cd "$folder/debs" && apt-get download -qq "${packages[@]}")
+  # A package list older than the mirror names files it no longer has.
+  (cd "$folder/debs" && { apt-get download -qq "${packages[@]}" ||
+    { apt-get update -qq && apt-get download -qq "${packages[@]}"; }; })
   rm -rf "$folder/root"
   for deb in "$folder"/debs/*.deb; do dpkg-deb -x "$deb" "$folder/root"; done
 fi

@@ -13,7 +13,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   ZEPOK_APT_UPDATED=1
 fi
 need_build_packages
-need_packages gcc-multilib g++-multilib libc6:i386 libgtest-dev:i386
+need_packages gcc-multilib g++-multilib libc6:i386 libgtest-dev:i386 file
 
 regina32=$ZEPOK_BUILD/regina-i386
 say "unpacking the 32-bit Regina into $regina32"
