@@ -11,8 +11,9 @@
    functions take two decimal numbers; numsub gives the difference without
    its sign.
 
-   Run it with the directory holding libZEPOK.so in LD_LIBRARY_PATH:
-     LD_LIBRARY_PATH=build/default regina examples/demo.rexx                  */
+   Once the package is installed, run it as  regina demo.rexx.  To try a
+   library built in build/default without installing it:
+     REGINA_ADDON_DIR=build/default regina examples/demo.rexx                 */
 options noext_commands_as_funcs
 
 if RxFuncAdd('numinit', 'ZEPOK', 'numinit') \= 0 then do
@@ -57,5 +58,6 @@ show: procedure
   return
 
 not_loaded:
-  say 'Cannot load the ZEPOK library; is libZEPOK.so in LD_LIBRARY_PATH?'
+  say 'Cannot load the ZEPOK library: is libZEPOK.so installed,'
+  say 'or its folder named in REGINA_ADDON_DIR?'
   exit 1
