@@ -6,6 +6,6 @@ source "$(dirname "$0")/lib.sh"
 
 need_build_packages
 say "building (default)"
-build_tree default -DZEPOK_WARNINGS_AS_ERRORS=ON
+build_tree default -DZEPOK_BUILD_TESTS=ON -DZEPOK_WARNINGS_AS_ERRORS=ON
 say "testing (default)"
 ctest --test-dir "$ZEPOK_BUILD/default" --output-on-failure -j "$ZEPOK_JOBS"

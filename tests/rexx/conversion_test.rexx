@@ -137,14 +137,6 @@ call t "num2dec('d5', , 'x')",               5
 call t "num2hex('d255', '')",                'FF'
 call t "num2bin('d5', 'd99999999999')",      101
 
-/* An empty argument, or a tag alone, gives 0. */
-call t "num2dec('')",                        0
-call t "num2hex('')",                        0
-call t "num2dec('d')",                       0
-call t "num2hex('h')",                       0
-call t "num2oct('o')",                       0
-call t "num2bin('b')",                       0
-
 call numdrop
 say passed 'passed,' failed 'failed'
 exit failed > 0

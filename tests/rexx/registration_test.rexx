@@ -2,7 +2,7 @@
    known to the interpreter, numdrop removes them again (itself and numinit
    included), and both refuse any argument without touching a registration.
 
-   Run by ctest with regina, LD_LIBRARY_PATH pointing at libZEPOK.so.
+   Run by ctest with regina, REGINA_ADDON_DIR pointing at libZEPOK.so.
    Exits 0 when every check passes. */
 options noext_commands_as_funcs
 passed = 0
