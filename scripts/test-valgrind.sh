@@ -9,6 +9,9 @@ need_packages valgrind
 say "building (default)"
 build_tree default -DZEPOK_WARNINGS_AS_ERRORS=ON
 library_dir=$ZEPOK_BUILD/default
+# The library under test, not an installed copy (Regina searches its add-on
+# folder first).
+export REGINA_ADDON_DIR=$library_dir
 export LD_LIBRARY_PATH=$library_dir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 
 # Any error memcheck reports fails the run; the interpreter's own leaks
