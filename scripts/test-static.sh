@@ -2,7 +2,7 @@
 # Static checks: warnings as errors with -Wall -Wextra -Wpedantic
 # -Wconversion -Wsign-conversion -Wshadow on g++ and on clang (which also
 # compiles the fuzz targets), clang-tidy with the top-level .clang-tidy on
-# the package, the safety tests and the fuzz targets, and cppcheck on the
+# the package, the unit and safety tests and the fuzz targets, and cppcheck on the
 # package. Any finding fails.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -21,7 +21,7 @@ cd "$ZEPOK_ROOT"
 # (clang-tidy counts the warnings it hid in system headers; not shown.)
 log=$ZEPOK_BUILD/clang-tidy.log
 status=0
-ls src/*.cpp tests/safety/*.cpp fuzz/*.cpp |
+ls src/*.cpp tests/unit/*.cpp tests/safety/*.cpp fuzz/*.cpp |
   xargs -P "$ZEPOK_JOBS" -n 1 clang-tidy -p "$ZEPOK_BUILD/clang" --quiet >"$log" 2>&1 || status=$?
 grep -v ' warnings generated\.$' "$log" || true
 [ "$status" -eq 0 ]

@@ -64,9 +64,8 @@ inline outcome call(RexxFunctionHandler* function, const std::vector<text>& argu
 
     out.arguments_intact = true;
     for (std::size_t i = 0; i < argv.size(); ++i) {
-        if (argv[i].strptr != argv_before[i].strptr || argv[i].strlength != argv_before[i].strlength)
-            out.arguments_intact = false;
-        else if (arguments[i] && std::string(argv[i].strptr, argv[i].strlength) != *arguments[i])
+        const bool moved = argv[i].strptr != argv_before[i].strptr || argv[i].strlength != argv_before[i].strlength;
+        if (moved || (arguments[i] && std::string(argv[i].strptr, argv[i].strlength) != *arguments[i]))
             out.arguments_intact = false;
     }
     return out;

@@ -107,7 +107,7 @@ TEST(Conversion, NegativeIsTwosComplement) {
 TEST(Conversion, ReadsOnlyWithinLength) {
     const char text[] = "123456";
     EXPECT_EQ(convert_argument(std::string_view(text, 3), 10).value, 123u);
-    EXPECT_EQ(convert_argument(std::string_view(text, 0), 10).value, 0u);
+    EXPECT_EQ(convert_argument(std::string_view(text).substr(0, 0), 10).value, 0u);
     const char prefix[] = "0x1";
     EXPECT_EQ(convert_argument(std::string_view(prefix, 2), 16).value, 0u);
 }

@@ -17,6 +17,7 @@ protected:
 
     static std::vector<fake_interpreter::registration> every_function() {
         std::vector<fake_interpreter::registration> expected;
+        expected.reserve(zepok::package_function_names.size());
         for (const char* name : zepok::package_function_names) expected.push_back({name, "ZEPOK", name});
         return expected;
     }
