@@ -61,7 +61,7 @@ APIRET convert_call(ULONG argc, const RXSTRING* argv, RXSTRING& result) noexcept
 digit_text render_digits(std::uint32_t value, unsigned base) noexcept {
     const unsigned bits = base == 16 ? 4 : base == 8 ? 3 : 1;
     const std::uint32_t mask = base - 1;
-    digit_text out{};
+    digit_text out;  // only the first `length` characters are written
     out.length = std::max<std::size_t>(1, (static_cast<unsigned>(std::bit_width(value)) + bits - 1) / bits);
     for (std::size_t at = out.length; at-- > 0;) {
         out.chars[at] = "0123456789ABCDEF"[value & mask];

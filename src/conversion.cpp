@@ -31,42 +31,45 @@ constexpr bool is_space(char c) noexcept {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// The digits of one base, read with the base known at compile time so that
+// the limit test is a compare against a constant. A value that would pass
+// all_ones overflows; the remaining digits cannot change the result, which
+// saturates whatever the sign, so reading stops there.
+template <unsigned base>
+conversion convert_digits(const char* at, const char* end, bool negative) noexcept {
+    std::uint32_t value = 0;
+    for (; at < end; ++at) {
+        const unsigned digit = base <= 10 ? static_cast<unsigned char>(*at - '0') : digit_value(*at);
+        if (digit >= base) break;
+        const std::uint64_t next = std::uint64_t{value} * base + digit;
+        if (next > all_ones) return {all_ones, true};
+        value = static_cast<std::uint32_t>(next);
+    }
+    return {negative ? 0u - value : value, false};
+}
+
 }  // namespace
 
 conversion convert_argument(std::string_view text, unsigned base) noexcept {
-    std::size_t at = 0;
-    const std::size_t end = text.size();
-    while (at < end && is_space(text[at])) ++at;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end && is_space(*at)) ++at;
 
     bool negative = false;
-    if (at < end && (text[at] == '-' || text[at] == '+')) {
-        negative = text[at] == '-';
+    if (at < end && (*at == '-' || *at == '+')) {
+        negative = *at == '-';
         ++at;
     }
-    // "0x" is a prefix only when a hex digit follows; in "0xg" the 0 is the
-    // number and the x ends it.
-    if (base == 16 && end - at >= 3 && text[at] == '0' && (text[at + 1] | 0x20) == 'x' &&
-        digit_value(text[at + 2]) < 16)
-        at += 2;
-
-    const std::uint32_t limit_quotient = all_ones / base;
-    const std::uint32_t limit_remainder = all_ones % base;
-    std::uint32_t value = 0;
-    bool overflowed = false;
-    for (; at < end; ++at) {
-        const unsigned digit = digit_value(text[at]);
-        if (digit >= base) break;
-        if (value > limit_quotient || (value == limit_quotient && digit > limit_remainder)) {
-            // Keep reading so that the whole number is consumed; the value
-            // saturates below whatever the sign.
-            overflowed = true;
-            value = 0;
-        } else {
-            value = value * base + digit;
-        }
+    switch (base) {
+        case 2: return convert_digits<2>(at, end, negative);
+        case 8: return convert_digits<8>(at, end, negative);
+        case 16:
+            // "0x" is a prefix only when a hex digit follows; in "0xg" the 0
+            // is the number and the x ends it.
+            if (end - at >= 3 && at[0] == '0' && (at[1] | 0x20) == 'x' && digit_value(at[2]) < 16) at += 2;
+            return convert_digits<16>(at, end, negative);
+        default: return convert_digits<10>(at, end, negative);
     }
-    if (overflowed) return {all_ones, true};
-    return {negative ? 0u - value : value, false};
 }
 
 }  // namespace zepok
