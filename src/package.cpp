@@ -8,6 +8,7 @@
 //   call numdrop          /* removes all sixteen, numinit included */
 #include "zepok.h"
 
+#include <bit>
 #include <cstring>
 
 namespace zepok {
@@ -59,12 +60,14 @@ constexpr std::array<char, 200> digit_pairs = [] {
     return pairs;
 }();
 
+// The number of decimal digits: bit_width * 1233 / 4096 is the number of
+// digits of the smallest number of that width, less one at most; one
+// compare with a power of ten settles it (10^0 stands as 0, so 0 has one).
 std::size_t decimal_length(std::uint32_t value) noexcept {
-    std::size_t length = 1;
-    for (std::uint32_t power : {10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u,
-                                1000000000u})
-        length += value >= power;
-    return length;
+    constexpr std::array<std::uint32_t, 10> powers = {0,      10,      100,      1000,      10000,
+                                                      100000, 1000000, 10000000, 100000000, 1000000000};
+    const auto guess = static_cast<std::size_t>(std::bit_width(value)) * 1233 >> 12;
+    return guess + (value >= powers[guess] ? 1 : 0);
 }
 
 // Writes the value's decimal digits so that the last one ends at `end`.
