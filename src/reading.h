@@ -1,0 +1,80 @@
+// The reading of numbers behind convert_argument, with the base fixed at
+// compile time, so that the functions that know their base (all ten
+// two-operand functions read decimal) get it inlined: an ordinary
+// argument such as '12' costs a few instructions a digit and no call.
+#ifndef ZEPOK_READING_H
+#define ZEPOK_READING_H
+
+#include "zepok.h"
+
+namespace zepok::reading {
+
+inline constexpr unsigned char no_value = 0xFF;
+
+// Digit values: 0-9, then letters 10-35 in either case; all else none.
+inline constexpr std::array<unsigned char, 256> digit_values = [] {
+    std::array<unsigned char, 256> table{};
+    for (auto& entry : table) entry = no_value;
+    for (unsigned c = 0; c < 10; ++c) table['0' + c] = static_cast<unsigned char>(c);
+    for (unsigned c = 0; c < 26; ++c) {
+        table['A' + c] = static_cast<unsigned char>(10 + c);
+        table['a' + c] = static_cast<unsigned char>(10 + c);
+    }
+    return table;
+}();
+
+constexpr unsigned digit_value(char c) noexcept { return digit_values[static_cast<unsigned char>(c)]; }
+
+constexpr bool is_space(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The value of c as a digit of the base, or at least the base when it is
+// none; up to base 10 no table is needed.
+template <unsigned base>
+constexpr unsigned digit_of(char c) noexcept {
+    if constexpr (base <= 10)
+        return static_cast<unsigned char>(c - '0');
+    else
+        return digit_value(c);
+}
+
+// The digits from `at` on. A value that would pass all_ones overflows; the
+// remaining digits cannot change the result, which saturates whatever the
+// sign, so reading stops there.
+template <unsigned base>
+conversion convert_digits(const char* at, const char* end, bool negative) noexcept {
+    std::uint32_t value = 0;
+    for (; at < end; ++at) {
+        const unsigned digit = digit_of<base>(*at);
+        if (digit >= base) break;
+        const std::uint64_t next = std::uint64_t{value} * base + digit;
+        if (next > all_ones) return {all_ones, true};
+        value = static_cast<std::uint32_t>(next);
+    }
+    return {negative ? 0u - value : value, false};
+}
+
+// convert_argument in one base.
+template <unsigned base>
+conversion convert_in_base(std::string_view text) noexcept {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    // Most arguments begin with a digit: no whitespace, sign or prefix.
+    if (at < end && digit_of<base>(*at) < base && (base != 16 || *at != '0'))
+        return convert_digits<base>(at, end, false);
+
+    while (at < end && is_space(*at)) ++at;
+    bool negative = false;
+    if (at < end && (*at == '-' || *at == '+')) {
+        negative = *at == '-';
+        ++at;
+    }
+    // "0x" is a prefix only when a hex digit follows; in "0xg" the 0 is the
+    // number and the x ends it.
+    if (base == 16 && end - at >= 3 && at[0] == '0' && (at[1] | 0x20) == 'x' && digit_value(at[2]) < 16)
+        at += 2;
+    return convert_digits<base>(at, end, negative);
+}
+
+}  // namespace zepok::reading
+
+#endif
