@@ -69,20 +69,21 @@ constexpr std::size_t stack_size = 256 * 1024;
 constexpr unsigned char paint = 0xA5;
 
 struct stack_job {
-    const call_case* c;
+    interpreter_call* call;
+    RexxFunctionHandler* function;
 };
 
 void* run_once(void* job) {
-    const call_case& c = *static_cast<stack_job*>(job)->c;
-    interpreter_call call(c);
-    run(call, c.function, 1);
+    const stack_job& j = *static_cast<stack_job*>(job);
+    run(*j.call, j.function, 1);
     return nullptr;
 }
 
 std::size_t stack_depth(const call_case& c) {
     static unsigned char block[stack_size] __attribute__((aligned(4096)));
     std::memset(block, paint, sizeof block);
-    stack_job job{&c};
+    interpreter_call call(c);  // made here, so that the thread only calls
+    stack_job job{&call, c.function};
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstack(&attributes, block, sizeof block);
@@ -96,6 +97,7 @@ std::size_t stack_depth(const call_case& c) {
 }
 
 int stack() {
+    stack_depth(empty_call);  // the first thread sets up more than the others
     const std::size_t floor = stack_depth(empty_call);
     std::printf("%-46s %s\n", "call", "stack bytes beyond an empty call");
     std::size_t deepest = 0;

@@ -66,6 +66,9 @@ c = c + 1; case.c = 'numshr'; args.c = '4294967295, 1'; single.c = 0
            plain.c = 'x = 4294967295 % 2**1; if x >= 2147483648 then x = 4294967296 - x'
 cases = c
 do c = 1 to cases
+  /* numinit and numdrop are called once a program, not once a record */
+  n.c = calls
+  if wordpos(case.c, 'numinit numdrop') > 0 then n.c = max(1, calls % 100)
   zcall = 'x =' case.c'('args.c')'
   ncall = 'x = nopcall('args.c')'
   if symbol('again.'c) = 'LIT' then do
@@ -94,24 +97,25 @@ if bad then exit 1
 /* One timing = n runs of a loop body, in seconds. */
 do r = 1 to rounds
   do c = 1 to cases
-    loop.c.r = timed("x = ''")
-    nop.c.r = timed(nopcall.c)
-    lib.c.r = timed(zepok.c)
+    loop.c.r = timed("x = ''", n.c)
+    nop.c.r = timed(nopcall.c, n.c)
+    lib.c.r = timed(zepok.c, n.c)
     call reload
-    rexx.c.r = timed(plainrun.c)
+    rexx.c.r = timed(plainrun.c, n.c)
     call reload
   end
 end
 
-say 'ns per call, median of' rounds 'rounds of' calls 'calls, bare loop subtracted'
+say 'ns per call, median of' rounds 'rounds of' calls 'calls (numinit, numdrop:' max(1, calls % 100)'),',
+    'bare loop subtracted'
 say left('call', 34) right('ZEPOK', 8) right('no-op', 8) right('REXX', 8),
     right('ZEPOK/no-op', 12) right('ZEPOK/REXX', 11) ' plain REXX'
 worst_floor = 0
 do c = 1 to cases
   loop = median('loop.'c, rounds)
-  lib = per_call(median('lib.'c, rounds) - loop)
-  nop = per_call(median('nop.'c, rounds) - loop)
-  rexx = per_call(median('rexx.'c, rounds) - loop)
+  lib = per_call(median('lib.'c, rounds) - loop, n.c)
+  nop = per_call(median('nop.'c, rounds) - loop, n.c)
+  rexx = per_call(median('rexx.'c, rounds) - loop, n.c)
   floor_ratio = lib / max(nop, 1)
   parse var plain.c . '=' shown
   if length(shown) > 40 then shown = left(shown, 37)'...'
@@ -128,14 +132,14 @@ reload:
   call numinit
   return
 
-timed: procedure expose calls names
-  parse arg body
-  code = 'do i = 1 to' calls';' body'; end'
+timed: procedure expose names
+  parse arg body, n
+  code = 'do i = 1 to' n';' body'; end'
   call time 'R'
   interpret code
   return time('E')
 
-per_call: return arg(1) * 1e9 / calls
+per_call: return arg(1) * 1e9 / arg(2)
 
 /* The median of stem.1 .. stem.n, where stem is the name given. */
 median: procedure expose loop. nop. lib. rexx.

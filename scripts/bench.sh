@@ -17,6 +17,7 @@ cpu=${ZEPOK_BENCH_CPU:-$(($(nproc) - 1))}
 rounds=${ZEPOK_BENCH_ROUNDS:-7}
 calls=${ZEPOK_BENCH_CALLS:-200000}        # per timing, through the interpreter
 counted=${ZEPOK_BENCH_COUNTED:-10000}     # per case, under callgrind
+min_time=${ZEPOK_BENCH_MIN_TIME:-0.2}     # seconds per in-process timing
 tree=$ZEPOK_BUILD/bench
 bin=$tree/bench
 out=${ZEPOK_BENCH_OUT:-$tree/results}
@@ -39,7 +40,7 @@ machine() {
 inprocess() {
   say "in-process: ZEPOK against the standard library"
   machine
-  pinned "$bin/zepok_inprocess_bench" --benchmark_repetitions="$rounds" \
+  pinned "$bin/zepok_inprocess_bench" --benchmark_repetitions="$rounds" --benchmark_min_time="$min_time" \
     --benchmark_report_aggregates_only=true --benchmark_out="$out/inprocess.json" \
     --benchmark_out_format=json >"$out/inprocess.txt"
   python3 "$ZEPOK_ROOT/bench/ratios.py" "$out/inprocess.json" | tee "$out/inprocess.md"
