@@ -24,6 +24,8 @@ def read_dump(path):
 
 def main(calls, paths):
     per_call = {}
+    # callgrind numbers its dumps in the order the cases ran
+    paths = sorted(paths, key=lambda p: int(p.rsplit(".", 1)[1]) if p.rsplit(".", 1)[1].isdigit() else 0)
     for path in paths:
         name, total = read_dump(path)
         if name and total is not None:

@@ -37,12 +37,29 @@ constexpr unsigned digit_of(char c) noexcept {
         return digit_value(c);
 }
 
-// The digits from `at` on. A value that would pass all_ones overflows; the
-// remaining digits cannot change the result, which saturates whatever the
-// sign, so reading stops there.
+// How many digits of the base always fit in 32 bits: 32 binary, 10 octal,
+// 9 decimal, 8 hexadecimal.
+template <unsigned base>
+constexpr std::size_t digits_that_fit = [] {
+    std::size_t count = 0;
+    for (std::uint64_t power = base; power <= std::uint64_t{all_ones} + 1; power *= base) ++count;
+    return count;
+}();
+
+// The digits from `at` on. The first digits_that_fit need no overflow test.
+// A value that would then pass all_ones overflows; the remaining digits
+// cannot change the result, which saturates whatever the sign, so reading
+// stops there.
 template <unsigned base>
 conversion convert_digits(const char* at, const char* end, bool negative) noexcept {
     std::uint32_t value = 0;
+    const std::size_t left = static_cast<std::size_t>(end - at);
+    const char* const unchecked_end = at + (left < digits_that_fit<base> ? left : digits_that_fit<base>);
+    for (; at < unchecked_end; ++at) {
+        const unsigned digit = digit_of<base>(*at);
+        if (digit >= base) return {negative ? 0u - value : value, false};
+        value = value * base + digit;
+    }
     for (; at < end; ++at) {
         const unsigned digit = digit_of<base>(*at);
         if (digit >= base) break;
