@@ -94,24 +94,21 @@ void std_render(benchmark::State& state, unsigned base) {
 
 // write_result of a decimal number, against to_chars plus the copy into
 // the result buffer.
-void zepok_write(benchmark::State& state) {
-    char buffer[RXAUTOBUFLEN];
-    for (auto _ : state) {
-        RXSTRING result{RXAUTOBUFLEN, buffer};
-        std::uint32_t value = 4294967294u;
-        benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(zepok::write_result(result, zepok::plain_number, value));
-        benchmark::ClobberMemory();
-    }
+APIRET zepok_write(RXSTRING& result, std::uint32_t value) noexcept {
+    return zepok::write_result(result, zepok::plain_number, value);
 }
 
-void std_write(benchmark::State& state) {
+APIRET std_write(RXSTRING& result, std::uint32_t value) noexcept {
+    return zepok_bench::copy_out(result, false, value, 10);
+}
+
+void time_write(benchmark::State& state, APIRET (*write)(RXSTRING&, std::uint32_t) noexcept) {
     char buffer[RXAUTOBUFLEN];
     for (auto _ : state) {
         RXSTRING result{RXAUTOBUFLEN, buffer};
         std::uint32_t value = 4294967294u;
         benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(zepok_bench::copy_out(result, false, value, 10));
+        benchmark::DoNotOptimize(write(result, value));
         benchmark::ClobberMemory();
     }
 }
@@ -132,8 +129,8 @@ void register_all() {
         benchmark::RegisterBenchmark(("zepok/" + name).c_str(), zepok_render, base);
         benchmark::RegisterBenchmark(("std/" + name).c_str(), std_render, base);
     }
-    benchmark::RegisterBenchmark("zepok/write_result(4294967294)", zepok_write);
-    benchmark::RegisterBenchmark("std/write_result(4294967294)", std_write);
+    benchmark::RegisterBenchmark("zepok/write_result(4294967294)", time_write, zepok_write);
+    benchmark::RegisterBenchmark("std/write_result(4294967294)", time_write, std_write);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "zepok.h"
 
+#include <bit>
+#include <cstring>
+
 namespace zepok::reading {
 
 inline constexpr unsigned char no_value = 0xFF;
@@ -46,15 +49,40 @@ constexpr std::size_t digits_that_fit = [] {
     return count;
 }();
 
+// Eight decimal digits at `at` read at once: one load, one test that all
+// eight are digits, three multiplies that fold them pairwise. False, with
+// nothing read into `value`, when any of the eight is no digit.
+inline bool read_eight_digits(const char* at, std::uint32_t& value) noexcept {
+    if constexpr (std::endian::native != std::endian::little) {
+        return false;
+    } else {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, at, sizeof chunk);
+        // Every byte is 0x30-0x3F, and stays below 0x40 after adding 6: "0"-"9".
+        constexpr std::uint64_t high_nibbles = 0xF0F0F0F0F0F0F0F0u;
+        constexpr std::uint64_t threes = 0x3030303030303030u;
+        if ((chunk & high_nibbles) != threes || ((chunk + 0x0606060606060606u) & high_nibbles) != threes)
+            return false;
+        chunk = (chunk & 0x0F0F0F0F0F0F0F0Fu) * (10 * 256 + 1) >> 8;                 // pairs
+        chunk = (chunk & 0x00FF00FF00FF00FFu) * (100 * 65536 + 1) >> 16;             // fours
+        value = static_cast<std::uint32_t>((chunk & 0x0000FFFF0000FFFFu) * (10000 * (std::uint64_t{1} << 32) + 1) >> 32);
+        return true;
+    }
+}
+
 // The digits from `at` on. The first digits_that_fit need no overflow test.
 // A value that would then pass all_ones overflows; the remaining digits
 // cannot change the result, which saturates whatever the sign, so reading
 // stops there.
 template <unsigned base>
-conversion convert_digits(const char* at, const char* end, bool negative) noexcept {
+[[gnu::always_inline]] inline conversion convert_digits(const char* at, const char* end, bool negative) noexcept {
     std::uint32_t value = 0;
-    const std::size_t left = static_cast<std::size_t>(end - at);
-    const char* const unchecked_end = at + (left < digits_that_fit<base> ? left : digits_that_fit<base>);
+    const char* unchecked_end = at;
+    if constexpr (base == 10) {
+        if (end - at >= 8 && read_eight_digits(at, value)) at += 8;
+    }
+    const std::size_t left = static_cast<std::size_t>(end - unchecked_end);
+    unchecked_end += left < digits_that_fit<base> ? left : digits_that_fit<base>;
     for (; at < unchecked_end; ++at) {
         const unsigned digit = digit_of<base>(*at);
         if (digit >= base) return {negative ? 0u - value : value, false};
@@ -70,9 +98,10 @@ conversion convert_digits(const char* at, const char* end, bool negative) noexce
     return {negative ? 0u - value : value, false};
 }
 
-// convert_argument in one base.
+// convert_argument in one base. Inlined into every caller: the call would
+// cost as much as reading a short number.
 template <unsigned base>
-conversion convert_in_base(std::string_view text) noexcept {
+[[gnu::always_inline]] inline conversion convert_in_base(std::string_view text) noexcept {
     const char* at = text.data();
     const char* const end = at + text.size();
     // Most arguments begin with a digit: no whitespace, sign or prefix.
