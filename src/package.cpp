@@ -13,11 +13,6 @@
 
 namespace zepok {
 
-argument read_argument(ULONG argc, const RXSTRING* argv, std::size_t index) noexcept {
-    if (index >= argc || argv[index].strptr == nullptr) return {false, {}};
-    return {true, {argv[index].strptr, static_cast<std::size_t>(argv[index].strlength)}};
-}
-
 namespace {
 
 // The characters of a result are copied with fixed-size moves that overlap
@@ -73,15 +68,30 @@ std::size_t decimal_length(std::uint32_t value) noexcept {
     return guess + (value >= powers[guess] ? 1 : 0);
 }
 
+void write_pair(char* at, std::uint32_t pair) noexcept { std::memcpy(at, digit_pairs.data() + 2 * pair, 2); }
+
 // Writes the value's decimal digits so that the last one ends at `end`.
+// The last eight of a ten-digit number are split into two groups of four
+// first, so that the divisions do not all wait for one another.
 void write_decimal(char* end, std::uint32_t value) noexcept {
+    if (value >= 100000000) {
+        const std::uint32_t low = value % 100000000;
+        value /= 100000000;
+        const std::uint32_t upper_four = low / 10000;
+        const std::uint32_t lower_four = low % 10000;
+        write_pair(end - 8, upper_four / 100);
+        write_pair(end - 6, upper_four % 100);
+        write_pair(end - 4, lower_four / 100);
+        write_pair(end - 2, lower_four % 100);
+        end -= 8;
+    }
     while (value >= 100) {
         end -= 2;
-        std::memcpy(end, digit_pairs.data() + 2 * (value % 100), 2);
+        write_pair(end, value % 100);
         value /= 100;
     }
     if (value >= 10)
-        std::memcpy(end - 2, digit_pairs.data() + 2 * value, 2);
+        write_pair(end - 2, value);
     else
         end[-1] = static_cast<char>('0' + value);
 }
