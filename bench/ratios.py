@@ -12,7 +12,9 @@ def main(path):
     with open(path) as f:
         report = json.load(f)
     medians = {}
-    for run in report["benchmarks"]:
+    # in the order the benchmarks were registered, whatever order they ran in
+    runs = sorted(report["benchmarks"], key=lambda run: run.get("family_index", 0))
+    for run in runs:
         if run.get("aggregate_name", "median") != "median":
             continue
         name = run.get("run_name", run["name"])

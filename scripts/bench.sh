@@ -8,7 +8,9 @@
 # instructions  instructions per call under callgrind (repeatable)
 # memory        heap blocks per call (none) and stack use per call
 # Timings run pinned to one core (ZEPOK_BENCH_CPU, default the last one)
-# and report the median of several rounds (ZEPOK_BENCH_ROUNDS, default 7).
+# and report the median of several rounds (ZEPOK_BENCH_ROUNDS, default 7);
+# in-process rounds run in random order, so that a noisy moment hits
+# both sides of a pair alike.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -41,6 +43,7 @@ inprocess() {
   say "in-process: ZEPOK against the standard library"
   machine
   pinned "$bin/zepok_inprocess_bench" --benchmark_repetitions="$rounds" --benchmark_min_time="$min_time" \
+    --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_out="$out/inprocess.json" \
     --benchmark_out_format=json >"$out/inprocess.txt"
   python3 "$ZEPOK_ROOT/bench/ratios.py" "$out/inprocess.json" | tee "$out/inprocess.md"
