@@ -81,7 +81,11 @@ struct argument {
     std::string_view text;  // empty when omitted
 };
 
-argument read_argument(ULONG argc, const RXSTRING* argv, std::size_t index) noexcept;
+// Inline: every function reads its arguments through it, once a call.
+inline argument read_argument(ULONG argc, const RXSTRING* argv, std::size_t index) noexcept {
+    if (index >= argc || argv[index].strptr == nullptr) return {false, {}};
+    return {true, {argv[index].strptr, static_cast<std::size_t>(argv[index].strlength)}};
+}
 
 // The value of a number's text together with the conversion error
 // indicator. The caller folds the flag into its own call's indicator, so an

@@ -5,7 +5,7 @@
 // An argument above 4294967295 makes numadd, numsub, numprod, numor,
 // numand and numxor return 4294967295; numdiv and nummod return it for a
 // zero divisor.
-#include "zepok.h"
+#include "reading.h"
 
 #include <optional>
 
@@ -58,8 +58,8 @@ APIRET two_operand_call(ULONG argc, const RXSTRING* argv, RXSTRING& result) noex
     const argument second = read_argument(argc, argv, 1);
     if (!first.present || !second.present) return invalid_call;
 
-    const conversion a = convert_argument(first.text, 10);
-    const conversion b = convert_argument(second.text, 10);
+    const conversion a = reading::convert_in_base<10>(first.text);
+    const conversion b = reading::convert_in_base<10>(second.text);
     const bool overflowed = a.overflowed || b.overflowed;
 
     result_value r = operation(a.value, b.value);

@@ -4,10 +4,11 @@
 //   num2hex('d255') -> 'FF'      num2dec('hff') -> '255'
 //   num2dec('255')  -> '55'      (the 2 is the tag)
 //   num2hex('hFFFFFFFF') -> '>FFFFFFFE'
-#include "zepok.h"
+#include "reading.h"
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace zepok {
 
@@ -16,12 +17,13 @@ namespace {
 // Only this many characters after the tag are read.
 constexpr std::size_t digit_text_limit = 32;
 
-unsigned base_of_tag(char tag) noexcept {
+// The digits converted in the base that the tag names.
+conversion convert_tagged(char tag, std::string_view digits) noexcept {
     switch (tag) {
-        case 'b': return 2;
-        case 'o': return 8;
-        case 'h': return 16;
-        default: return 10;
+        case 'b': return reading::convert_in_base<2>(digits);
+        case 'o': return reading::convert_in_base<8>(digits);
+        case 'h': return reading::convert_in_base<16>(digits);
+        default: return reading::convert_in_base<10>(digits);
     }
 }
 
@@ -34,9 +36,7 @@ struct tagged_value {
 // marked, with the digits of one less.
 tagged_value read_tagged(std::string_view argument) noexcept {
     if (argument.empty()) return {0, false};
-    const unsigned base = base_of_tag(argument.front());
-    const std::string_view digits = argument.substr(1, digit_text_limit);
-    const std::uint32_t value = convert_argument(digits, base).value;
+    const std::uint32_t value = convert_tagged(argument.front(), argument.substr(1, digit_text_limit)).value;
     if (value == all_ones) return {all_ones - 1, true};
     return {value, false};
 }
@@ -56,18 +56,46 @@ APIRET convert_call(ULONG argc, const RXSTRING* argv, RXSTRING& result) noexcept
     }
 }
 
-}  // namespace
+// The text of every group of `digits` digits of `bits` bits each, so
+// that digits are written a group at a time: two hexadecimal or octal
+// digits, or four binary ones.
+template <unsigned bits, unsigned digits>
+constexpr auto digit_groups = [] {
+    constexpr unsigned count = 1u << (bits * digits);
+    std::array<char, count * digits> table{};
+    for (unsigned group = 0; group < count; ++group)
+        for (unsigned d = 0; d < digits; ++d)
+            table[group * digits + d] = "0123456789ABCDEF"[(group >> (bits * (digits - 1 - d))) & ((1u << bits) - 1)];
+    return table;
+}();
 
-digit_text render_digits(std::uint32_t value, unsigned base) noexcept {
-    const unsigned bits = base == 16 ? 4 : base == 8 ? 3 : 1;
-    const std::uint32_t mask = base - 1;
-    digit_text out{};
+// The value's digits of `bits` bits each, written from the last one back,
+// a group at a time while a whole group is left.
+template <unsigned bits, unsigned group>
+digit_text render_in_groups(std::uint32_t value) noexcept {
+    digit_text out;  // only the first `length` characters are written
     out.length = std::max<std::size_t>(1, (static_cast<unsigned>(std::bit_width(value)) + bits - 1) / bits);
-    for (std::size_t at = out.length; at-- > 0;) {
-        out.chars[at] = "0123456789ABCDEF"[value & mask];
+    std::size_t at = out.length;
+    for (; at >= group; at -= group) {
+        constexpr std::uint32_t mask = (1u << (bits * group)) - 1;
+        std::memcpy(out.chars.data() + at - group, digit_groups<bits, group>.data() + (value & mask) * group, group);
+        value >>= bits * group;
+    }
+    for (; at > 0; --at) {
+        out.chars[at - 1] = "0123456789ABCDEF"[value & ((1u << bits) - 1)];
         value >>= bits;
     }
     return out;
+}
+
+}  // namespace
+
+digit_text render_digits(std::uint32_t value, unsigned base) noexcept {
+    switch (base) {
+        case 16: return render_in_groups<4, 2>(value);
+        case 8: return render_in_groups<3, 2>(value);
+        default: return render_in_groups<1, 4>(value);
+    }
 }
 
 }  // namespace zepok

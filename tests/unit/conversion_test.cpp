@@ -94,6 +94,22 @@ TEST(Conversion, ReadsWhatToCharsWrites) {
     }
 }
 
+// Eight decimal digits are read in one step: a character that ends the
+// number anywhere among the first eight, including those whose codes lie
+// just below "0", just above "9" or far above, still ends it there.
+TEST(Conversion, NumberEndsAnywhereInTheFirstEightDigits) {
+    for (std::size_t at = 0; at < 8; ++at) {
+        for (char end : {'/', ':', '?', '@', 'a', '\0', '\xB0', '\xFF'}) {
+            std::string text = "123456789";
+            text[at] = end;
+            const std::uint32_t expected = at == 0 ? 0 : static_cast<std::uint32_t>(std::stoul(text.substr(0, at)));
+            const auto got = convert_argument(text, 10);
+            ASSERT_EQ(got.value, expected) << "end " << static_cast<int>(end) << " at " << at;
+            ASSERT_FALSE(got.overflowed);
+        }
+    }
+}
+
 // A negative number is the two's complement of its magnitude.
 TEST(Conversion, NegativeIsTwosComplement) {
     for (std::uint32_t magnitude : {1u, 2u, 255u, 0x80000000u, all_ones}) {

@@ -17,6 +17,12 @@ using zepok::all_ones;
 std::vector<std::uint32_t> sample_values() {
     std::vector<std::uint32_t> values{0, 1, 7, 8, 15, 16, 255, 256, 0x7FFFFFFFu, 0x80000000u, all_ones - 1, all_ones};
     for (unsigned bit = 0; bit < 32; ++bit) values.push_back(1u << bit);
+    // Each change in the number of decimal digits, from either side.
+    for (std::uint32_t power = 10; power <= 1000000000u; power *= 10) {
+        values.push_back(power - 1);
+        values.push_back(power);
+        if (power == 1000000000u) break;
+    }
     std::mt19937 random(7);
     for (int i = 0; i < 3000; ++i) values.push_back(static_cast<std::uint32_t>(random() >> (i % 32)));
     return values;
@@ -69,7 +75,11 @@ TEST_F(WriteResult, NumbersAsPrintfWould) {
 
 TEST_F(WriteResult, DigitsAsPrintfWould) {
     for (const auto format : {zepok::plain_digits, zepok::marked_digits}) {
-        for (const std::string& digits : std::vector<std::string>{"0", "FF", "37777777776", std::string(31, '1') + "0"}) {
+        // Lengths on both sides of each step of the copy: 1-3, 4-7, 8-15, 16-32.
+        for (const std::string& digits :
+             std::vector<std::string>{"0", "FF", "777", "1FFF", "1111111", "11111110", "37777777776",
+                                      std::string(15, '1'), std::string(16, '1'), std::string(17, '1'),
+                                      std::string(31, '1') + "0"}) {
             char expected[64];
             const int length = std::snprintf(expected, sizeof expected, format.printf_text, digits.c_str());
             result = {RXAUTOBUFLEN, buffer};
