@@ -61,7 +61,7 @@ APIRET convert_call(ULONG argc, const RXSTRING* argv, RXSTRING& result) noexcept
 // digits, or four binary ones.
 template <unsigned bits, unsigned digits>
 constexpr auto digit_groups = [] {
-    constexpr unsigned count = 1u << (bits * digits);
+    constexpr std::size_t count = std::size_t{1} << (bits * digits);
     std::array<char, count * digits> table{};
     for (unsigned group = 0; group < count; ++group)
         for (unsigned d = 0; d < digits; ++d)

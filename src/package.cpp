@@ -51,7 +51,7 @@ char* result_space(RXSTRING& result, std::size_t length) noexcept {
 // "00" to "99": decimal digits are written two at a time.
 constexpr std::array<char, 200> digit_pairs = [] {
     std::array<char, 200> pairs{};
-    for (unsigned i = 0; i < 100; ++i) {
+    for (std::size_t i = 0; i < 100; ++i) {
         pairs[2 * i] = static_cast<char>('0' + i / 10);
         pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
@@ -68,7 +68,7 @@ std::size_t decimal_length(std::uint32_t value) noexcept {
     return guess + (value >= powers[guess] ? 1 : 0);
 }
 
-void write_pair(char* at, std::uint32_t pair) noexcept { std::memcpy(at, digit_pairs.data() + 2 * pair, 2); }
+void write_pair(char* at, std::uint32_t pair) noexcept { std::memcpy(at, digit_pairs.data() + std::size_t{2} * pair, 2); }
 
 // Writes the value's decimal digits so that the last one ends at `end`.
 // The last eight of a ten-digit number are split into two groups of four
