@@ -82,7 +82,8 @@ template <unsigned base>
         if (end - at >= 8 && read_eight_digits(at, value)) at += 8;
     }
     const std::size_t left = static_cast<std::size_t>(end - unchecked_end);
-    unchecked_end += left < digits_that_fit<base> ? left : digits_that_fit<base>;
+    constexpr std::size_t fit = digits_that_fit<base>;
+    unchecked_end += left < fit ? left : fit;
     for (; at < unchecked_end; ++at) {
         const unsigned digit = digit_of<base>(*at);
         if (digit >= base) return {negative ? 0u - value : value, false};
