@@ -68,12 +68,22 @@ same "files installed from source" "$expected" \
 file -L "$scratch/deb$addon/libZEPOK.so" | grep -q 'stripped$' || fail "the packaged library is not stripped"
 
 # Runs the check program with FOLDER as the interpreter's add-on folder and
-# no LD_LIBRARY_PATH: run_with_addon_folder FOLDER
-run_with_addon_folder() {
-  as_root unshare --mount --propagation private -- sh -c \
-    'mount --bind "$1" "$2" && exec env -u LD_LIBRARY_PATH regina "$3"' \
-    sh "$1" "$addon" "$ZEPOK_ROOT/packaging/check-installed.rexx"
-}
+# no LD_LIBRARY_PATH: run_with_addon_folder FOLDER. FOLDER is mounted over
+# the real add-on folder in a mount namespace of its own, which no other
+# program sees. Where no such namespace can be made (a chroot, a container
+# without the right), the folder is named with REGINA_ADDON_DIR instead.
+if as_root unshare --mount --propagation private -- true 2>/dev/null; then
+  run_with_addon_folder() {
+    as_root unshare --mount --propagation private -- sh -c \
+      'mount --bind "$1" "$2" && exec env -u LD_LIBRARY_PATH regina "$3"' \
+      sh "$1" "$addon" "$ZEPOK_ROOT/packaging/check-installed.rexx"
+  }
+else
+  say "no private mount namespace here: naming the add-on folder with REGINA_ADDON_DIR"
+  run_with_addon_folder() {
+    env -u LD_LIBRARY_PATH REGINA_ADDON_DIR="$1" regina "$ZEPOK_ROOT/packaging/check-installed.rexx"
+  }
+fi
 
 say "running a REXX program that loads ZEPOK by name, no LD_LIBRARY_PATH"
 mkdir "$scratch/empty"
