@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include "argument_array.h"
+
 #include "standin_interpreter.h"
 #include "zepok.h"
 
@@ -20,24 +22,6 @@ constexpr std::array<RexxFunctionHandler*, 16> handlers = {
 bool all_guard(const char* begin, const char* end) {
     return std::all_of(begin, end, [](char c) { return c == guard; });
 }
-
-// The arguments as the interpreter's array, each text in its own block.
-struct argument_array {
-    std::vector<std::unique_ptr<char[]>> blocks;
-    std::vector<RXSTRING> descriptors;
-
-    explicit argument_array(const std::vector<zepok_model::argument>& arguments) {
-        for (const auto& argument : arguments) {
-            if (!argument) {
-                descriptors.push_back({0, nullptr});
-                continue;
-            }
-            blocks.push_back(std::make_unique<char[]>(argument->size()));
-            std::copy(argument->begin(), argument->end(), blocks.back().get());
-            descriptors.push_back({argument->size(), blocks.back().get()});
-        }
-    }
-};
 
 std::string registrations_expected() {
     std::string all;
@@ -62,7 +46,7 @@ std::string joined(const std::vector<std::string>& entries, bool bare_names) {
 observation observe(std::size_t function, const std::vector<zepok_model::argument>& arguments,
                     const result_buffer& buffer) {
     const std::string& name = zepok_model::function_names.at(function);
-    argument_array argv(arguments);
+    zepok_test::argument_array argv(arguments);
     const std::vector<RXSTRING> argv_before = argv.descriptors;
 
     std::unique_ptr<char[]> interpreter_buffer;

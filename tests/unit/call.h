@@ -4,11 +4,11 @@
 #ifndef ZEPOK_TEST_CALL_H
 #define ZEPOK_TEST_CALL_H
 
+#include "argument_array.h"
 #include "zepok.h"
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,17 +30,8 @@ struct outcome {
 
 inline outcome call(RexxFunctionHandler* function, const std::vector<text>& arguments,
                     std::size_t capacity = RXAUTOBUFLEN) {
-    std::vector<std::unique_ptr<char[]>> blocks;
-    std::vector<RXSTRING> argv;
-    for (const text& argument : arguments) {
-        if (!argument) {
-            argv.push_back({0, nullptr});
-            continue;
-        }
-        blocks.push_back(std::make_unique<char[]>(argument->size()));
-        std::copy(argument->begin(), argument->end(), blocks.back().get());
-        argv.push_back({argument->size(), blocks.back().get()});
-    }
+    argument_array array(arguments);
+    std::vector<RXSTRING>& argv = array.descriptors;
     const std::vector<RXSTRING> argv_before = argv;
 
     std::array<char, RXAUTOBUFLEN> buffer;
