@@ -1,0 +1,41 @@
+// numinit and numdrop, and the interpreter memory that replaces a result
+// buffer too small for its text.
+//
+// A REXX program makes the package known once and then calls its
+// functions by name:
+//   call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'
+//   call numinit          /* registers all sixteen functions */
+//   say numadd(2, 3)      /* 5 */
+//   call numdrop          /* removes all sixteen, numinit included */
+#include "zepok.h"
+
+namespace zepok::detail {
+
+char* allocate_result(RXSTRING& result, std::size_t length) noexcept {
+    char* block = static_cast<char*>(RexxAllocateMemory(static_cast<ULONG>(length + 1)));
+    if (block != nullptr) result.strptr = block;
+    return block;
+}
+
+}  // namespace zepok::detail
+
+extern "C" {
+
+// Registration goes through the whole table whatever the interpreter
+// answers: a name it refuses must not keep the others unregistered.
+APIRET APIENTRY numinit(PCSZ, ULONG argc, PRXSTRING, PCSZ, PRXSTRING result) {
+    if (argc != 0) return zepok::invalid_call;
+    result->strlength = 0;
+    for (const auto& function : zepok::package_function_names)
+        RexxRegisterFunctionDll(function.name, zepok::library_name, function.name);
+    return zepok::call_served;
+}
+
+APIRET APIENTRY numdrop(PCSZ, ULONG argc, PRXSTRING, PCSZ, PRXSTRING result) {
+    if (argc != 0) return zepok::invalid_call;
+    result->strlength = 0;
+    for (const auto& function : zepok::package_function_names) RexxDeregisterFunction(function.name);
+    return zepok::call_served;
+}
+
+}  // extern "C"
