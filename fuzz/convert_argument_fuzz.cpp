@@ -15,13 +15,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = size - 1;
     const auto text = std::make_unique<char[]>(length);
     if (length != 0) std::memcpy(text.get(), data + 1, length);
+    const std::string_view view(text.get(), length);
 
-    const zepok::conversion got = zepok::convert_argument({text.get(), length}, base);
-    const zepok_model::reading want = zepok_model::read_number({text.get(), length}, base);
-    if (got.value != want.value || got.overflowed != want.overflowed) {
-        (void)std::fprintf(stderr, "base %u: got %lu%s, expected %lu%s\n", base, static_cast<unsigned long>(got.value),
-                     got.overflowed ? " (overflow)" : "", static_cast<unsigned long>(want.value),
-                     want.overflowed ? " (overflow)" : "");
+    const zepok::argument_value got = base == 2    ? zepok::convert_argument<2>(view)
+                                      : base == 8  ? zepok::convert_argument<8>(view)
+                                      : base == 10 ? zepok::convert_argument<10>(view)
+                                                   : zepok::convert_argument<16>(view);
+    const zepok_model::number want = zepok_model::read_number(view, base);
+    if (got.value() != want.value || got.overflowed() != want.overflowed) {
+        (void)std::fprintf(stderr, "base %u: got %lu%s, expected %lu%s\n", base,
+                           static_cast<unsigned long>(got.value()), got.overflowed() ? " (overflow)" : "",
+                           static_cast<unsigned long>(want.value), want.overflowed ? " (overflow)" : "");
         std::abort();
     }
     return 0;

@@ -1,13 +1,13 @@
 // Every exported function with arguments and a result buffer built from
 // the input:
-//   byte 0   function, by registration order (modulo 16)
+//   byte 0   function, by its place in the table (modulo its size)
 //   byte 1   bit 0: result strptr NULL; bit 1: RexxAllocateMemory fails
 //   byte 2   result capacity, 0-255
 //   byte 3   argument count, 0-255
 //   then per argument one length byte: 255 omitted, 254 a two-byte
 //   length follows (little-endian), else the length itself; then the text.
 //   Arguments for which the input runs out are omitted.
-#include "harness.h"
+#include "call.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,15 +25,15 @@ struct reader {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     reader in{data, data + size};
-    const std::size_t function = in.byte() % 16;
+    const auto& function = zepok::package_function_names[in.byte() % std::size(zepok::package_function_names)];
     const unsigned flags = in.byte();
-    zepok_safety::result_buffer buffer;
+    zepok_test::result_buffer buffer;
     buffer.absent = (flags & 1) != 0;
     buffer.allocation_fails = (flags & 2) != 0;
     buffer.capacity = in.byte();
     const unsigned count = in.byte();
 
-    std::vector<zepok_model::argument> arguments;
+    std::vector<zepok_test::argument> arguments;
     for (unsigned i = 0; i < count; ++i) {
         if (in.empty()) {
             arguments.emplace_back();
@@ -54,10 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         in.at += length;
     }
 
-    const zepok_safety::observation seen = zepok_safety::observe(function, arguments, buffer);
-    if (!seen.fault.empty()) {
-        (void)std::fprintf(stderr, "%s with %u arguments: %s\n", zepok_model::function_names[function].c_str(), count,
-                     seen.fault.c_str());
+    const zepok_test::verdict v = zepok_test::judge(function, arguments, buffer);
+    if (!v.fault.empty()) {
+        (void)std::fprintf(stderr, "%s: %s\n", zepok_test::describe(function.name, arguments).c_str(),
+                           v.fault.c_str());
         std::abort();
     }
     return 0;

@@ -1,5 +1,7 @@
 # Fails unless the library's dynamic symbol table defines exactly the
-# sixteen REXX functions. Run as: cmake -DLIBRARY=path -P this-file
+# functions that the version script exports/zepok.map makes global (the
+# unit tests check that file against the package's table).
+#   cmake -DLIBRARY=path -DVERSION_SCRIPT=path -P this-file
 find_program(NM nm REQUIRED)
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
   OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
@@ -13,9 +15,14 @@ foreach(line IN LISTS lines)
   list(APPEND found ${name})
 endforeach()
 list(SORT found)
-set(expected num2bin num2dec num2hex num2oct numadd numand numdiv numdrop
-  numinit nummod numor numprod numshl numshr numsub numxor)
-if(NOT found STREQUAL expected)
+
+file(READ ${VERSION_SCRIPT} script)
+string(REGEX REPLACE "/\\*[^*]*\\*/" "" script "${script}")
+string(REGEX MATCH "global:([^}]*)local:" global "${script}")
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" expected "${CMAKE_MATCH_1}")
+list(SORT expected)
+if(NOT expected OR NOT found STREQUAL expected)
   message(FATAL_ERROR "exported: ${found}\nexpected: ${expected}")
 endif()
-message(STATUS "exports exactly the sixteen functions")
+list(LENGTH found count)
+message(STATUS "exports exactly the ${count} functions of the version script")

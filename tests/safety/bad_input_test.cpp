@@ -5,7 +5,7 @@
 // copying dominates, with the usual buffer and none only). Each call must give
 // the model's result or 40, stay inside its result buffer and leave its
 // arguments alone.
-#include "harness.h"
+#include "call.h"
 
 #include <gtest/gtest.h>
 
@@ -13,47 +13,18 @@
 
 namespace {
 
-using zepok_model::argument;
+using zepok_test::argument;
 
 struct row {
     std::string group;
-    std::string label;
     std::vector<argument> arguments;
     bool every_buffer = true;
 };
 
-// The text with bytes other than printable ASCII in \x form, long texts
-// shortened to their start and length.
-std::string printable(const std::string& text) {
-    constexpr std::size_t shown = 12;
-    std::string out;
-    for (const char signed_c : std::string_view(text).substr(0, text.size() > 2 * shown ? shown : text.size())) {
-        const auto c = static_cast<unsigned char>(signed_c);
-        if (c >= 32 && c < 127) {
-            out += static_cast<char>(c);
-        } else {
-            constexpr char hex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    if (text.size() > 2 * shown) out += "...(" + std::to_string(text.size()) + ")";
-    return out;
-}
-
-std::string describe(const std::vector<argument>& arguments) {
-    std::string out = "(";
-    for (std::size_t i = 0; i < arguments.size() && i < 6; ++i)
-        out += (i ? ", " : "") + (arguments[i] ? "'" + printable(*arguments[i]) + "'" : std::string("<omitted>"));
-    if (arguments.size() > 6) out += ", ... " + std::to_string(arguments.size()) + " in all";
-    return out + ")";
-}
-
 std::vector<row> bad_inputs() {
     std::vector<row> rows;
     auto add = [&rows](const std::string& group, std::vector<argument> arguments) {
-        rows.push_back({group, describe(arguments), std::move(arguments)});
+        rows.push_back({group, std::move(arguments)});
     };
 
     // Argument counts, from none to far more than any function reads.
@@ -133,8 +104,8 @@ std::vector<row> bad_inputs() {
     return rows;
 }
 
-std::vector<zepok_safety::result_buffer> result_buffers(bool every_capacity) {
-    std::vector<zepok_safety::result_buffer> buffers;
+std::vector<zepok_test::result_buffer> result_buffers(bool every_capacity) {
+    std::vector<zepok_test::result_buffer> buffers;
     for (bool fails : {false, true}) {
         for (std::size_t capacity = 0; capacity <= 40 && every_capacity; ++capacity)
             buffers.push_back({false, capacity, fails});
@@ -155,17 +126,17 @@ TEST_P(BadInput, EveryCallIsDefinedAndStaysInItsBuffer) {
     std::size_t calls = 0;
     int reported = 0;
     for (const row& r : rows)
-        for (std::size_t function = 0; function < zepok_model::function_names.size(); ++function)
+        for (const auto& function : zepok::package_function_names)
             for (const auto& buffer : r.every_buffer ? all_buffers : some_buffers) {
                 ++calls;
-                const auto seen = zepok_safety::observe(function, r.arguments, buffer);
-                if (seen.fault.empty() || ++reported > 20) continue;
-                ADD_FAILURE() << r.group << ": " << zepok_model::function_names[function] << r.label
+                const auto v = zepok_test::judge(function, r.arguments, buffer);
+                if (v.fault.empty() || ++reported > 20) continue;
+                ADD_FAILURE() << r.group << ": " << zepok_test::describe(function.name, r.arguments)
                               << (buffer.absent ? " result strptr NULL" : " capacity ")
                               << (buffer.absent ? std::string() : std::to_string(buffer.capacity))
-                              << (buffer.allocation_fails ? ", allocation failing" : "") << ": " << seen.fault;
+                              << (buffer.allocation_fails ? ", allocation failing" : "") << ": " << v.fault;
             }
-    std::cout << rows.size() << " rows x " << zepok_model::function_names.size() << " functions x "
+    std::cout << rows.size() << " rows x " << std::size(zepok::package_function_names) << " functions x "
               << all_buffers.size() << " result buffers (" << some_buffers.size() << " for 1 MiB texts) = " << calls
               << " calls\n";
 }

@@ -3,7 +3,7 @@
 // calls, so every thread must see exactly what one thread alone sees; the
 // ThreadSanitizer build runs this test to show that no call touches memory
 // another call uses.
-#include "harness.h"
+#include "call.h"
 
 #include <gtest/gtest.h>
 
@@ -12,36 +12,42 @@
 
 namespace {
 
-using zepok_model::argument;
+using zepok::function_kind;
+using zepok_test::argument;
+using zepok_test::result_buffer;
 
 struct work {
-    std::size_t function;
+    const zepok::package_function* function;
     std::vector<argument> arguments;
-    zepok_safety::result_buffer buffer;
+    result_buffer buffer;
 };
 
-// Every function, each with an ordinary call, an overflowing argument and
-// a result that does not fit its buffer.
+// Every function, each with an ordinary call, an overflowing argument, a
+// result that does not fit its buffer and one with no buffer at all.
 std::vector<work> work_list() {
+    const result_buffer usual{};
+    const result_buffer tiny{false, 2, false};
+    const result_buffer none{true, 0, false};
     std::vector<work> list;
-    const zepok_safety::result_buffer usual{};
-    const zepok_safety::result_buffer tiny{false, 2, false};
-    const zepok_safety::result_buffer none{true, 0, false};
-    for (std::size_t f = 0; f < zepok_model::function_names.size(); ++f) {
-        if (f < 4) {
-            list.push_back({f, {"h7fffffff"}, usual});
-            list.push_back({f, {"d99999999999"}, usual});
-            list.push_back({f, {"b" + std::string(31, '1')}, tiny});
-            list.push_back({f, {"d-1"}, none});
-        } else if (f < 6) {
-            list.push_back({f, {}, usual});
-            list.push_back({f, {"1"}, usual});
-        } else {
-            list.push_back({f, {"4000000000", "3"}, usual});
-            list.push_back({f, {"99999999999", "7"}, usual});
-            list.push_back({f, {"12", "99999999999"}, tiny});
-            list.push_back({f, {"-5", "0"}, none});
-            list.push_back({f, {"1"}, usual});
+    for (const auto& f : zepok::package_function_names) {
+        switch (f.kind) {
+            case function_kind::conversion:
+                list.push_back({&f, {"h7fffffff"}, usual});
+                list.push_back({&f, {"d99999999999"}, usual});
+                list.push_back({&f, {"b" + std::string(31, '1')}, tiny});
+                list.push_back({&f, {"d-1"}, none});
+                break;
+            case function_kind::registration:
+                list.push_back({&f, {}, usual});
+                list.push_back({&f, {"1"}, usual});
+                break;
+            case function_kind::two_operand:
+                list.push_back({&f, {"4000000000", "3"}, usual});
+                list.push_back({&f, {"99999999999", "7"}, usual});
+                list.push_back({&f, {"12", "99999999999"}, tiny});
+                list.push_back({&f, {"-5", "0"}, none});
+                list.push_back({&f, {"1"}, usual});
+                break;
         }
     }
     return list;
@@ -52,10 +58,10 @@ TEST(Threads, ConcurrentCallsGiveTheSingleThreadedResults) {
     constexpr std::size_t rounds = 200;
     const std::vector<work> list = work_list();
 
-    std::vector<zepok_safety::observation> alone;
+    std::vector<zepok_test::verdict> alone;
     for (const work& w : list) {
-        alone.push_back(zepok_safety::observe(w.function, w.arguments, w.buffer));
-        ASSERT_EQ(alone.back().fault, "") << zepok_model::function_names[w.function];
+        alone.push_back(zepok_test::judge(*w.function, w.arguments, w.buffer));
+        ASSERT_EQ(alone.back().fault, "") << zepok_test::describe(w.function->name, w.arguments);
     }
 
     std::vector<std::string> first_difference(thread_count);
@@ -66,11 +72,13 @@ TEST(Threads, ConcurrentCallsGiveTheSingleThreadedResults) {
                 for (std::size_t i = 0; i < list.size(); ++i) {
                     const std::size_t at = (i + t * 7 + round) % list.size();  // threads out of step
                     const work& w = list[at];
-                    const auto seen = zepok_safety::observe(w.function, w.arguments, w.buffer);
-                    if (seen.rc == alone[at].rc && seen.text == alone[at].text && seen.fault.empty()) continue;
+                    const auto seen = zepok_test::judge(*w.function, w.arguments, w.buffer);
+                    if (seen.seen.rc == alone[at].seen.rc && seen.seen.text == alone[at].seen.text &&
+                        seen.fault.empty())
+                        continue;
                     if (first_difference[t].empty())
-                        first_difference[t] = zepok_model::function_names[w.function] + ": rc " +
-                                              std::to_string(seen.rc) + " '" + seen.text + "' " + seen.fault;
+                        first_difference[t] = zepok_test::describe(w.function->name, w.arguments) + ": rc " +
+                                              std::to_string(seen.seen.rc) + " '" + seen.seen.text + "' " + seen.fault;
                 }
         });
     }

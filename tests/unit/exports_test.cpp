@@ -1,35 +1,47 @@
-// The export lists in exports/ and the package's own table must name the
-// same sixteen functions; the numbered list keeps its fixed ordinals.
+// The package's table against the tests' own statement of the functions
+// and against the export lists in exports/: the names, the registration
+// order, the kinds and the export ordinals must all agree.
+#include "written_facts.h"
 #include "zepok.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string read_file(const std::string& name) {
-    std::ifstream in(std::string(ZEPOK_EXPORTS_DIR) + "/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+using zepok_test::project_file;
+using zepok_test::written_functions;
+
+const char* kind_name(zepok::function_kind kind) {
+    switch (kind) {
+        case zepok::function_kind::conversion: return "conversion";
+        case zepok::function_kind::registration: return "registration";
+        case zepok::function_kind::two_operand: return "two_operand";
+    }
+    return "?";
 }
 
 std::set<std::string> table_names() {
-    return {zepok::package_function_names.begin(), zepok::package_function_names.end()};
+    std::set<std::string> names;
+    for (const auto& function : zepok::package_function_names) names.insert(function.name);
+    return names;
 }
 
-TEST(Exports, TableHasSixteenDistinctNames) {
-    EXPECT_EQ(table_names().size(), zepok::package_function_names.size());
+TEST(Exports, TableIsTheWrittenOrderWithItsKinds) {
+    std::vector<std::string> table, written;
+    for (const auto& function : zepok::package_function_names)
+        table.push_back(std::string(function.name) + " " + kind_name(function.kind));
+    for (const auto& row : written_functions()) written.push_back(row.name + " " + row.kind);
+    EXPECT_EQ(table, written);
+    EXPECT_EQ(table_names().size(), std::size(zepok::package_function_names)) << "a name stands twice";
 }
 
-TEST(Exports, ModuleDefinitionMatchesTableAndOrdinals) {
-    const std::string def = read_file("ZEPOK.def");
+TEST(Exports, ModuleDefinitionHasTheTableAtTheWrittenOrdinals) {
+    const std::string def = project_file("exports/ZEPOK.def");
     EXPECT_TRUE(std::regex_search(def, std::regex(R"(^LIBRARY\s+ZEPOK\b)", std::regex::multiline)));
 
     std::map<int, std::string> by_ordinal;
@@ -37,10 +49,8 @@ TEST(Exports, ModuleDefinitionMatchesTableAndOrdinals) {
     for (auto it = std::sregex_iterator(def.begin(), def.end(), row); it != std::sregex_iterator(); ++it)
         EXPECT_TRUE(by_ordinal.emplace(std::stoi((*it)[2]), (*it)[1]).second) << "ordinal used twice";
 
-    const std::map<int, std::string> expected{
-        {1, "numor"},    {2, "numadd"},   {3, "numand"},   {4, "nummod"},    {5, "numsub"},   {6, "numshl"},
-        {7, "numshr"},   {8, "numdiv"},   {9, "numxor"},   {10, "num2dec"},  {11, "num2bin"}, {12, "numprod"},
-        {13, "num2oct"}, {14, "num2hex"}, {15, "numdrop"}, {16, "numinit"}};
+    std::map<int, std::string> expected;
+    for (const auto& f : written_functions()) expected.emplace(f.ordinal, f.name);
     EXPECT_EQ(by_ordinal, expected);
 
     std::set<std::string> names;
@@ -48,8 +58,8 @@ TEST(Exports, ModuleDefinitionMatchesTableAndOrdinals) {
     EXPECT_EQ(names, table_names());
 }
 
-TEST(Exports, VersionScriptMatchesTable) {
-    const std::string map = read_file("zepok.map");
+TEST(Exports, VersionScriptHasTheTable) {
+    const std::string map = project_file("exports/zepok.map");
     const auto global = map.find("global:");
     const auto local = map.find("local:");
     ASSERT_NE(global, std::string::npos);

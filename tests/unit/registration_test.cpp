@@ -1,5 +1,7 @@
+// numinit and numdrop go through the whole table, in the order that
+// tests/functions.txt writes out, whatever the interpreter answers.
 #include "call.h"
-#include "fake_interpreter.h"
+#include "written_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,51 +10,53 @@
 
 namespace {
 
-using zepok_test::call;
+using zepok_test::observe;
 
-class Registration : public testing::Test {
-protected:
-    void SetUp() override { fake_interpreter::reset(); }
-    void TearDown() override { fake_interpreter::reset(); }
+std::vector<standin_interpreter::registration> every_registration() {
+    std::vector<standin_interpreter::registration> expected;
+    for (const auto& row : zepok_test::written_functions()) expected.push_back({row.name, "ZEPOK", row.name});
+    return expected;
+}
 
-    static std::vector<fake_interpreter::registration> every_function() {
-        std::vector<fake_interpreter::registration> expected;
-        expected.reserve(zepok::package_function_names.size());
-        for (const char* name : zepok::package_function_names) expected.push_back({name, "ZEPOK", name});
-        return expected;
-    }
-    static std::vector<std::string> every_name() {
-        return {zepok::package_function_names.begin(), zepok::package_function_names.end()};
-    }
-};
+std::vector<std::string> every_name() {
+    std::vector<std::string> expected;
+    for (const auto& row : zepok_test::written_functions()) expected.push_back(row.name);
+    return expected;
+}
 
-TEST_F(Registration, NuminitRegistersAllSixteenInOrder) {
-    const auto out = call(numinit, {});
+TEST(Registration, NuminitRegistersAllSixteenInOrder) {
+    ASSERT_EQ(zepok_test::written_functions().size(), std::size(zepok::package_function_names));
+    const auto out = observe(numinit, {});
     EXPECT_EQ(out.rc, zepok::call_served);
-    EXPECT_EQ(out.result, "");
+    EXPECT_EQ(out.text, "");
     EXPECT_FALSE(out.buffer_replaced);
-    EXPECT_EQ(fake_interpreter::current().registered, every_function());
-    EXPECT_TRUE(fake_interpreter::current().deregistered.empty());
+    EXPECT_EQ(out.registered, every_registration());
+    EXPECT_TRUE(out.deregistered.empty());
 }
 
-TEST_F(Registration, NumdropDeregistersAllSixteenInOrder) {
-    const auto out = call(numdrop, {});
+TEST(Registration, NumdropDeregistersAllSixteenInOrder) {
+    const auto out = observe(numdrop, {});
     EXPECT_EQ(out.rc, zepok::call_served);
-    EXPECT_EQ(out.result, "");
-    EXPECT_EQ(fake_interpreter::current().deregistered, every_name());
-    EXPECT_TRUE(fake_interpreter::current().registered.empty());
+    EXPECT_EQ(out.text, "");
+    EXPECT_EQ(out.deregistered, every_name());
+    EXPECT_TRUE(out.registered.empty());
 }
 
-TEST_F(Registration, RepeatedAndRefusedRegistrationsGoThroughTheTable) {
-    fake_interpreter::current().answer = 30;  // the interpreter refuses every name
-    EXPECT_EQ(call(numinit, {}).rc, zepok::call_served);
-    EXPECT_EQ(call(numinit, {}).rc, zepok::call_served);
-    EXPECT_EQ(call(numdrop, {}).rc, zepok::call_served);
-    const auto once = every_function();
+// An interpreter that refuses every name still sees every name, each
+// time; the call is still served.
+TEST(Registration, RefusedRegistrationsGoThroughTheTable) {
+    standin_interpreter::clear();
+    standin_interpreter::here().answer = 30;
+    zepok_test::prepared_call call({});
+    EXPECT_EQ(call.run(numinit), zepok::call_served);
+    EXPECT_EQ(call.run(numinit), zepok::call_served);
+    EXPECT_EQ(call.run(numdrop), zepok::call_served);
+    const auto once = every_registration();
     auto twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
-    EXPECT_EQ(fake_interpreter::current().registered, twice);
-    EXPECT_EQ(fake_interpreter::current().deregistered, every_name());
+    EXPECT_EQ(standin_interpreter::here().registered, twice);
+    EXPECT_EQ(standin_interpreter::here().deregistered, every_name());
+    standin_interpreter::clear();
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // package's documented rules and not from its code: digit strings are
 // compared as strings against the largest value before any arithmetic is
 // done, results are computed in 64-bit signed arithmetic and rendered by
-// the standard library. The fuzz targets, the bad-input table and the
-// thread test judge the package against it.
-#ifndef ZEPOK_SAFETY_MODEL_H
-#define ZEPOK_SAFETY_MODEL_H
+// the standard library. The unit tests check it on the documented examples;
+// the fuzz targets, the bad-input table and the thread test judge the
+// package against it.
+#ifndef ZEPOK_TEST_MODEL_H
+#define ZEPOK_TEST_MODEL_H
+
+#include "argument.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,15 +18,15 @@
 
 namespace zepok_model {
 
-struct reading {
+struct number {
     std::uint32_t value;
     bool overflowed;
 };
 
 // A number's text read in base 2, 8, 10 or 16.
-reading read_number(std::string_view text, unsigned base);
+number read_number(std::string_view text, unsigned base);
 
-using argument = std::optional<std::string>;  // nullopt: omitted
+using argument = zepok_test::argument;
 
 struct answer {
     unsigned long rc;  // 0 or 40
@@ -32,9 +35,6 @@ struct answer {
 
 // What the function of this name answers for these arguments.
 answer call(std::string_view function, const std::vector<argument>& arguments);
-
-// The sixteen names, in registration order.
-extern const std::vector<std::string> function_names;
 
 }  // namespace zepok_model
 

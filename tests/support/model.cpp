@@ -32,7 +32,7 @@ bool is_digit_in(char c, unsigned base) { return value_of(c) < base; }
 
 }  // namespace
 
-reading read_number(std::string_view text, unsigned base) {
+number read_number(std::string_view text, unsigned base) {
     std::size_t at = text.find_first_not_of(whitespace);
     if (at == std::string_view::npos) return {0, false};
     text.remove_prefix(at);
@@ -63,10 +63,6 @@ reading read_number(std::string_view text, unsigned base) {
     return {static_cast<std::uint32_t>(value), false};
 }
 
-const std::vector<std::string> function_names = {
-    "num2dec", "num2hex", "num2oct", "num2bin", "numinit", "numdrop", "numadd", "numsub",
-    "numprod", "numdiv",  "nummod",  "numor",   "numand",  "numxor",  "numshl", "numshr"};
-
 namespace {
 
 constexpr unsigned long refused = 40;
@@ -91,7 +87,7 @@ answer convert(unsigned output_base, const std::vector<argument>& arguments) {
     if (source[0] == 'o') base = 8;
     if (source[0] == 'h') base = 16;
     const std::int64_t value = read_number(std::string_view(source).substr(1, 32), base).value;
-    if (value == two_to_32 - 1) return {0, ">" + in_base(value - 1, output_base)};
+    if (value == two_to_32 - 1) return {0, std::string(">").append(in_base(value - 1, output_base))};
     return {0, in_base(value, output_base)};
 }
 
@@ -106,8 +102,8 @@ std::int64_t magnitude(std::int64_t v) {
 
 answer combine(std::string_view name, const std::vector<argument>& arguments) {
     if (arguments.size() < 2 || !arguments[0] || !arguments[1]) return {refused, {}};
-    const reading first = read_number(*arguments[0], 10);
-    const reading second = read_number(*arguments[1], 10);
+    const number first = read_number(*arguments[0], 10);
+    const number second = read_number(*arguments[1], 10);
     const std::int64_t a = first.value;
     const std::int64_t b = second.value;
     const bool overflow = first.overflowed || second.overflowed;

@@ -23,14 +23,15 @@ void clear() {
 extern "C" {
 
 APIRET APIENTRY RexxRegisterFunctionDll(PCSZ external_name, PCSZ library_name, PCSZ entry_name) {
-    standin_interpreter::here().registered.push_back(std::string(external_name) + ' ' + library_name + ' ' +
-                                                     entry_name);
-    return 0;
+    auto& r = standin_interpreter::here();
+    r.registered.push_back({external_name, library_name, entry_name});
+    return r.answer;
 }
 
 APIRET APIENTRY RexxDeregisterFunction(PCSZ name) {
-    standin_interpreter::here().deregistered.emplace_back(name);
-    return 0;
+    auto& r = standin_interpreter::here();
+    r.deregistered.emplace_back(name);
+    return r.answer;
 }
 
 // Exactly the size asked for, so that AddressSanitizer sees a write past it.
