@@ -1,5 +1,6 @@
-/* Random inputs for all sixteen functions, checked against a model of the
-   package written in plain REXX arithmetic (NUMERIC DIGITS 30 holds every
+/* Random inputs for the conversion and the two-operand functions (their
+   names from tests/functions.txt), checked against a model of the package
+   written in plain REXX arithmetic (NUMERIC DIGITS 30 holds every
    intermediate value exactly).  The model reads numbers the way ZEPOK
    documents it: leading whitespace, one sign, "0x" in base 16, digits up to
    the first character that is none, overflow above 4294967295.
@@ -8,10 +9,9 @@
    Exits 0 when every check passes. */
 options noext_commands_as_funcs
 numeric digits 30
-passed = 0
-failed = 0
 call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'
 call numinit
+tally = ''
 
 k.max = 4294967295
 k.two32 = 4294967296
@@ -29,26 +29,21 @@ call random , , 20240611
 
 /* The conversion functions: one tagged argument. */
 tags = 'b o d h b o d h D H O B x 7'
-conversions = 'num2dec num2hex num2oct num2bin'
+conversions = 'functions'('conversion')
 do i = 1 to 2000
-  f = word(conversions, random(1, 4))
+  f = word(conversions, random(1, words(conversions)))
   tag = word(tags, random(1, words(tags)))
   pad = 0
   if random(1, 8) = 1 then pad = random(22, 34)  /* near the 32-character limit */
   argument = tag || number_text(tag_base(tag), pad)
-  select
-    when f = 'num2dec' then got = num2dec(argument)
-    when f = 'num2hex' then got = num2hex(argument)
-    when f = 'num2oct' then got = num2oct(argument)
-    when f = 'num2bin' then got = num2bin(argument)
-  end
-  call check f'('show(argument)')', got, model_conversion(f, argument)
+  interpret 'got =' f'(argument)'
+  tally = 'check'(tally, f'('show(argument)')', model_conversion(f, argument), got)
 end
 
 /* The two-operand functions, on decimal texts. */
-operations = 'numadd numsub numprod numdiv nummod numor numand numxor numshl numshr'
+operations = 'functions'('two_operand')
 do i = 1 to 3000
-  f = word(operations, random(1, 10))
+  f = word(operations, random(1, words(operations)))
   a = number_text(10)
   select
     when wordpos(f, 'numshl numshr') > 0 & random(1, 10) <= 7 then
@@ -59,24 +54,12 @@ do i = 1 to 3000
       b = number_text(10)
   end
   if b == "''" then b = ''
-  select
-    when f = 'numadd'  then got = numadd(a, b)
-    when f = 'numsub'  then got = numsub(a, b)
-    when f = 'numprod' then got = numprod(a, b)
-    when f = 'numdiv'  then got = numdiv(a, b)
-    when f = 'nummod'  then got = nummod(a, b)
-    when f = 'numor'   then got = numor(a, b)
-    when f = 'numand'  then got = numand(a, b)
-    when f = 'numxor'  then got = numxor(a, b)
-    when f = 'numshl'  then got = numshl(a, b)
-    when f = 'numshr'  then got = numshr(a, b)
-  end
-  call check f'('show(a)', 'show(b)')', got, model_operation(f, a, b)
+  interpret 'got =' f'(a, b)'
+  tally = 'check'(tally, f'('show(a)', 'show(b)')', model_operation(f, a, b), got)
 end
 
 call numdrop
-say passed 'passed,' failed 'failed'
-exit failed > 0
+exit 'check'(tally)
 
 /* ---- The model ---------------------------------------------------- */
 
@@ -144,7 +127,7 @@ model_conversion: procedure expose k.
     marker = '>'
     value = k.max - 1
   end
-  base = word('10 16 8 2', wordpos(f, 'num2dec num2hex num2oct num2bin'))
+  base = word('10 16 8 2', wordpos(substr(f, 5), 'dec hex oct bin'))  /* num2... */
   return marker || in_base(value, base)
 
 model_operation: procedure expose k.
@@ -162,6 +145,7 @@ model_operation: procedure expose k.
     when f = 'numxor'  then r = c2d(bitxor(word4(x), word4(y)))
     when f = 'numshl'  then r = (x * 2 ** min(y, 32)) // k.two32
     when f = 'numshr'  then r = absolute(x % 2 ** min(y, 32))
+    otherwise r = '(no model of' f')'
   end
   if (over_a | over_b) & wordpos(f, k.checking) > 0 then r = k.max
   return r
@@ -236,13 +220,3 @@ show: procedure
   if plain \== '' | out == '' then out = out || "'"plain"'"
   else out = left(out, length(out) - 4)
   return out
-
-check: procedure expose passed failed
-  parse arg call, got, expected
-  if got == expected then
-    passed = passed + 1
-  else do
-    failed = failed + 1
-    say 'FAIL' call': got "'got'", expected "'expected'"'
-  end
-  return

@@ -1,87 +1,102 @@
 /* Registration of the ZEPOK package: numinit makes all sixteen functions
    known to the interpreter, numdrop removes them again (itself and numinit
    included), and both refuse any argument without touching a registration.
+   The names come from tests/functions.txt.
 
-   Run by ctest with regina, REGINA_ADDON_DIR pointing at libZEPOK.so.
+   Where the interpreter has its own say, the test takes its answer.
+   ooRexx keeps registrations in its rxapi daemon, for all programs of the
+   user, so the test starts by dropping the sixteen names, before it loads
+   any of them, and checks that none is left. After numdrop, ooRexx still
+   knows the functions that the program has called, and a name registered
+   twice until it is dropped twice: there the test judges numdrop's answer
+   (an empty string, no error) and shows what ooRexx kept. Regina forgets
+   all sixteen, and the test checks that it does.
+
    Exits 0 when every check passes. */
 options noext_commands_as_funcs
-passed = 0
-failed = 0
+names = 'functions'()
+tally = ''
+parse version host .
+oorexx = pos('ooRexx', host) > 0
 
-names = 'num2dec num2hex num2oct num2bin numinit numdrop',
-        'numadd numsub numprod numdiv nummod',
-        'numor numand numxor numshl numshr'
-others = delword(names, 5, 2)        /* the fourteen besides numinit/numdrop */
+/* A known start: none of the sixteen registered. */
+do i = 1 to words(names)
+  call RxFuncDrop word(names, i)
+end
+before = tally
+call check_registered '', 'at the start, after dropping the sixteen'
+if word(tally 0 0, 2) > word(before 0 0, 2) then
+  say 'The interpreter keeps registrations of an earlier program that it',
+      'would not drop: run this test with a registry of its own.'
 
-call check "RxFuncAdd('numinit', 'ZEPOK', 'numinit')",,
-           RxFuncAdd('numinit', 'ZEPOK', 'numinit'), 0
-call check_registered names, 'numinit', 'only numinit, before numinit runs'
+tally = 'check'(tally, "RxFuncAdd('numinit', 'ZEPOK', 'numinit')", 0)
+call check_registered 'numinit', 'only numinit, before numinit runs'
 
 /* A refused numinit registers nothing. */
-call check "numinit('')", try("numinit('')"), 'SYNTAX 40'
-call check "numinit('x', 'y')", try("numinit('x', 'y')"), 'SYNTAX 40'
-call check_registered names, 'numinit', 'after the refused numinit calls'
+tally = 'check'(tally, "numinit('')", 'SYNTAX 40')
+tally = 'check'(tally, "numinit('x', 'y')", 'SYNTAX 40')
+call check_registered 'numinit', 'after the refused numinit calls'
 
 /* numinit answers with an empty string, as often as it is called. */
-call check 'numinit()', try('numinit()'), 'OK '
-call check_registered names, names, 'after numinit'
-call check 'numinit() again', try('numinit()'), 'OK '
-call check_registered names, names, 'after the second numinit'
-call check "num2hex('d255') after numinit", try("num2hex('d255')"), 'OK FF'
-call check 'numadd(40, 2) after numinit', try('numadd(40, 2)'), 'OK 42'
+tally = 'check'(tally, 'numinit()', '')
+call check_registered names, 'after numinit'
+tally = 'check'(tally, 'numinit() /* again */', '')
+call check_registered names, 'after the second numinit'
+tally = 'check'(tally, "num2hex('d255') /* after numinit */", 'FF')
+tally = 'check'(tally, 'numadd(40, 2) /* after numinit */', 42)
 
 /* A refused numdrop deregisters nothing. */
-call check "numdrop('')", try("numdrop('')"), 'SYNTAX 40'
-call check "numdrop(1, 2)", try("numdrop(1, 2)"), 'SYNTAX 40'
-call check_registered names, names, 'after the refused numdrop calls'
+tally = 'check'(tally, "numdrop('')", 'SYNTAX 40')
+tally = 'check'(tally, 'numdrop(1, 2)', 'SYNTAX 40')
+call check_registered names, 'after the refused numdrop calls'
 
-/* numdrop removes all sixteen, numinit and numdrop among them. */
-call check 'numdrop()', try('numdrop()'), 'OK '
-call check_registered names, '', 'after numdrop'
-call check 'numadd(1, 2) after numdrop', try('numadd(1, 2)'), 'SYNTAX 43'
-call check 'numinit() after numdrop', try('numinit()'), 'SYNTAX 43'
+/* numdrop removes all sixteen, numinit and numdrop among them. ooRexx
+   counts registrations (numinit ran twice here) and keeps the functions
+   that the program has called: there numdrop's answer is judged, and what
+   ooRexx still knows is shown. */
+tally = 'check'(tally, 'numdrop()', '')
+if oorexx then call show_registered 'after numdrop'
+else do
+  call check_registered '', 'after numdrop'
+  tally = 'check'(tally, 'numadd(1, 2) /* after numdrop */', 'SYNTAX 43')
+  tally = 'check'(tally, 'numinit() /* after numdrop */', 'SYNTAX 43')
+end
 
-/* numdrop works when nothing else is registered. */
+/* numdrop works when nothing else is registered (in ooRexx: nothing but
+   what it kept). */
 call RxFuncAdd 'numdrop', 'ZEPOK', 'numdrop'
-call check 'numdrop() with only numdrop registered', try('numdrop()'), 'OK '
-call check_registered names, '', 'after the lone numdrop'
+tally = 'check'(tally, 'numdrop() /* with only numdrop registered */', '')
+if oorexx then call show_registered 'after the lone numdrop'
+else call check_registered '', 'after the lone numdrop'
 
 /* The package can be loaded again after numdrop. */
 call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'
-call check 'numinit() after reloading', try('numinit()'), 'OK '
-call check_registered names, names, 'after reloading'
-call check "num2bin('d5') after reloading", try("num2bin('d5')"), 'OK 101'
+tally = 'check'(tally, 'numinit() /* after reloading */', '')
+call check_registered names, 'after reloading'
+tally = 'check'(tally, "num2bin('d5') /* after reloading */", 101)
 call numdrop
 
-say passed 'passed,' failed 'failed'
-exit failed > 0
+exit 'check'(tally)
 
-/* Checks that exactly the names in `expected` (out of `all`) are known. */
-check_registered: procedure expose passed failed
-  parse arg all, expected, when
-  do i = 1 to words(all)
-    name = word(all, i)
+/* Checks that of all sixteen exactly the names in `expected` are known. */
+check_registered: procedure expose names tally
+  parse arg expected, when
+  do i = 1 to words(names)
+    name = word(names, i)
     got = word('unregistered registered', 1 + (RxFuncQuery(name) = 0))
     want = word('unregistered registered', 1 + (wordpos(name, expected) > 0))
-    call check 'RxFuncQuery('''name''')' when, got, want
+    tally = 'check'(tally, 'RxFuncQuery('''name''')' when, want, got)
   end
   return
 
-/* Runs a REXX expression; 'OK result', or 'SYNTAX rc' when it fails. */
-try: procedure
-  parse arg expression
-  signal on syntax name try_failed
-  interpret 'r =' expression
-  return 'OK' r
-try_failed:
-  return 'SYNTAX' rc
-
-check: procedure expose passed failed
-  parse arg call, got, expected
-  if got == expected then
-    passed = passed + 1
-  else do
-    failed = failed + 1
-    say 'FAIL' call': got "'got'", expected "'expected'"'
+/* Says which of the sixteen the interpreter still knows: its own answer,
+   which the test does not judge. */
+show_registered: procedure expose names
+  parse arg when
+  known = ''
+  do i = 1 to words(names)
+    if RxFuncQuery(word(names, i)) = 0 then known = known word(names, i)
   end
+  if known == '' then known = ' none'
+  say 'known to the interpreter' when':'known
   return

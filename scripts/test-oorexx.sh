@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Every REXX test under Open Object Rexx (ooRexx), the second interpreter:
+# the same programs and case files as under Regina, with the same expected
+# results. The oorexx preset takes an installed ooRexx, or builds one into
+# its tree from ../shared/oorexx, once (cmake/ZepokOoRexx.cmake). Each test
+# runs with an rxapi daemon of its own, which is stopped by its process id
+# when the test ends; the last test checks that none is left running.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+need_build_packages
+need_packages libncurses-dev
+say "building oorexx (the library, and ooRexx itself unless it is installed or built already)"
+build_tree oorexx
+# Which ooRexx, in the words of the configure step; with none, that one
+# line is all the suite says.
+found=$(sed -n 's/^-- ooRexx for the REXX tests: //p' "$ZEPOK_LOGS/oorexx.configure.log")
+say "ooRexx: $found"
+case $found in none*) exit 0 ;; esac
+
+say "testing oorexx: every REXX test under ooRexx"
+status=0
+run_tests oorexx || status=$?
+# What each program counted, from the output ctest keeps of every test.
+awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 }
+     /^[0-9]+ passed, [0-9]+ failed$/ { printf "  %-32s %s\n", name, $0 }' \
+  "$ZEPOK_BUILD/oorexx/Testing/Temporary/LastTest.log"
+exit "$status"

@@ -1,0 +1,65 @@
+/* Runs a file of cases with the ZEPOK package loaded:
+
+     regina ./run_cases.rexx FILE.cases
+
+   A case is one line, a call and the result it must give:
+
+     numadd(2, 3)                  => 5
+     num2bin('d2147483648')        => 1 || copies(0, 31)
+     numadd(1)                     => 'SYNTAX 40'
+     call numadd 2, 3              => 5
+     {two_operand}(1)              => 'SYNTAX 40'
+
+   Both sides are REXX expressions, split at the first " => ". The result is
+   compared as text, exactly; 'SYNTAX n' means the call raises the syntax
+   condition n, and '' an empty result. A call that starts with CALL is run
+   as that instruction and its RESULT judged. {kind} stands for the name of
+   each function of that kind in tests/functions.txt (conversion,
+   two_operand, registration), one case each. Lines starting with # are
+   headings and comments; blank lines are ignored. Cases run in their order,
+   in one program, so a case sees what the ones before it did.
+
+   Says every failure and "N passed, M failed"; exits 1 on any failure. */
+options noext_commands_as_funcs
+parse arg file
+if file = '' | stream(file, 'c', 'query exists') == '' then do
+  say 'usage: regina run_cases.rexx FILE (no file "'file'")'
+  exit 2
+end
+call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'
+call numinit
+
+tally = ''
+do number = 1 while lines(file) > 0
+  line = strip(linein(file))
+  if line == '' | left(line, 1) == '#' then iterate
+  parse var line call ' => ' expected
+  if pos(' => ', line) = 0 then readable = 0
+  else readable = read_expected(expected)
+  if \readable then do
+    tally = 'check'(tally, file 'line' number, 'CALL => EXPECTED', line)
+    iterate
+  end
+  parse var call before '{' kind '}' after
+  if kind == '' then
+    tally = 'check'(tally, strip(call), expected)
+  else do
+    names = 'functions'(kind)
+    do i = 1 to words(names)
+      tally = 'check'(tally, strip(before || word(names, i) || after), expected)
+    end
+  end
+end
+call stream file, 'c', 'close'
+if tally == '' then tally = 'check'(tally, file, 'at least one case', 'none')
+
+call numdrop
+exit 'check'(tally)
+
+/* Sets `expected` to the value of a REXX expression; 0 when it has none. */
+read_expected: procedure expose expected
+  signal on syntax name unreadable
+  interpret 'expected =' arg(1)
+  return 1
+unreadable:
+  return 0
