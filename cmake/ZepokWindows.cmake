@@ -1,7 +1,8 @@
-# The Windows build: ZEPOK.dll, whose exports and ordinals come from
-# exports/ZEPOK.def. Windows interpreters call external functions with the
-# APIENTRY (stdcall) convention; rexxsaa.h includes windows.h first under
-# MinGW, so the handlers and the interpreter's calls all get it.
+# The Windows build, Win32 and Win64: ZEPOK.dll, whose exports and
+# ordinals come from exports/ZEPOK.def. Windows interpreters call external
+# functions with the APIENTRY convention (stdcall on Win32; Win64 has one
+# convention only); rexxsaa.h includes windows.h first under MinGW, so the
+# handlers and the interpreter's calls all get it.
 
 # The interpreter's SAA header is the same on every system. Only that one
 # file is handed to the cross-compiler: the host's other headers must not
@@ -15,27 +16,97 @@ file(COPY ${ZEPOK_REXXSAA_HEADER} DESTINATION ${CMAKE_BINARY_DIR}/rexxsaa)
 set(REXXSAA_INCLUDE_DIR ${CMAKE_BINARY_DIR}/rexxsaa)
 
 # The registration and memory calls come from the interpreter's DLL,
-# regina.dll, through an import library made from our own list of them.
+# regina.dll, through an import library made from our own list of them,
+# which gives the Win32 names with their stdcall argument size (@n).
+# regina.dll exports them without it (--kill-at); on Win64, where no name
+# carries it, the list is read with the sizes taken off.
 if(NOT CMAKE_DLLTOOL)
   find_program(CMAKE_DLLTOOL NAMES ${ZEPOK_MINGW_TRIPLET}-dlltool dlltool REQUIRED)
 endif()
 set(ZEPOK_REGINA_DEF ${PROJECT_SOURCE_DIR}/packaging/regina.def)
 set(REGINA_LIBRARY ${CMAKE_BINARY_DIR}/libregina.dll.a)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(regina_def ${CMAKE_BINARY_DIR}/regina64.def)
+  file(READ ${ZEPOK_REGINA_DEF} def_text)
+  string(REGEX REPLACE "([A-Za-z0-9_])@[0-9]+" "\\1" def_text "${def_text}")
+  file(WRITE ${regina_def} "${def_text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZEPOK_REGINA_DEF})
+else()
+  set(regina_def ${ZEPOK_REGINA_DEF})
+endif()
 add_custom_command(OUTPUT ${REGINA_LIBRARY}
   COMMAND ${CMAKE_DLLTOOL} --kill-at --dllname regina.dll
-          --input-def ${ZEPOK_REGINA_DEF} --output-lib ${REGINA_LIBRARY}
-  DEPENDS ${ZEPOK_REGINA_DEF}
+          --input-def ${regina_def} --output-lib ${REGINA_LIBRARY}
+  DEPENDS ${regina_def}
   COMMENT "Making the import library of regina.dll")
 add_custom_target(zepok_regina_import DEPENDS ${REGINA_LIBRARY})
 
 # ZEPOK.dll, not libZEPOK.dll: Windows interpreters load "ZEPOK". The
-# .def names the sixteen functions undecorated; stdcall fix-up binds each
-# name to its decorated symbol (numor to numor@20). The C++ run-time is
-# linked in, so the DLL needs nothing beyond the system and regina.dll.
+# .def names the sixteen functions undecorated; on Win32, stdcall fix-up
+# binds each name to its decorated symbol (numor to numor@20). The C++
+# run-time is linked in, so the DLL needs nothing beyond the system and
+# regina.dll.
 function(zepok_windows_library target)
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/exports/ZEPOK.def)
-  target_link_options(${target} PRIVATE
-    -Wl,--enable-stdcall-fixup -Wl,--no-undefined -static-libgcc -static-libstdc++)
-  set_target_properties(${target} PROPERTIES PREFIX "" IMPORT_PREFIX "")
+  target_link_options(${target} PRIVATE -Wl,--no-undefined -static-libgcc -static-libstdc++)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_link_options(${target} PRIVATE -Wl,--enable-stdcall-fixup)
+  endif()
+  set_target_properties(${target} PROPERTIES PREFIX "" IMPORT_PREFIX ""
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   add_dependencies(${target} zepok_regina_import)
 endfunction()
+
+# The stand-in interpreter of the tests as regina.dll, the DLL that
+# ZEPOK.dll imports from: the tests and ZEPOK.dll share its record of
+# registrations and allocations. The SAA header declares the calls
+# exported when __REGINA_DLL is set; they leave the DLL without the
+# stdcall argument size, as Regina's do, and programs that link with the
+# stand-in import them through the import library above, as ZEPOK.dll
+# does. The rest of the stand-in (its record) is exported as it is. All
+# that it needs is linked in (its thread_local record needs the POSIX
+# threads library).
+function(zepok_windows_standin target)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME regina PREFIX "")
+  target_compile_definitions(${target} PRIVATE __REGINA_DLL)
+  target_link_options(${target} PRIVATE
+    -Wl,--kill-at -Wl,--export-all-symbols -Wl,--exclude-libs,ALL -static)
+  target_link_libraries(${target} INTERFACE ${REGINA_LIBRARY})
+  add_dependencies(${target} zepok_regina_import)
+endfunction()
+
+# The tests run under wine: every Windows program of the build is started
+# by wine-run, which gives wine a prefix of this build's own and neither a
+# display nor standard input, so that nothing waits for a person. The
+# suites make the prefix before the tests run at once (`wine-run wineboot
+# --init`, then `wine-run --wait`, since wine's helpers finish it) and wait
+# for those helpers again at the end. The tests are listed when they run,
+# not when they are built: the build needs no wine.
+#
+# The test programs go into one folder, windows-tests/, with the stand-in
+# regina.dll that they and ZEPOK.dll load (tests/support), as a Windows
+# interpreter keeps its DLLs beside its program.
+if(ZEPOK_BUILD_TESTS)
+  set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/windows-tests)
+  find_program(ZEPOK_WINE wine)
+  if(ZEPOK_WINE)
+    set(wine_run ${CMAKE_BINARY_DIR}/wine-run)
+    file(WRITE ${wine_run} "#!/bin/sh
+# Runs a Windows program of this build under wine: wine-run PROGRAM [ARGUMENTS...]
+# wine-run --wait waits until wine's helpers for this build have ended.
+WINEPREFIX='${CMAKE_BINARY_DIR}/wineprefix'
+WINEDLLOVERRIDES='mscoree,mshtml='
+WINEDEBUG=-all
+export WINEPREFIX WINEDLLOVERRIDES WINEDEBUG
+unset DISPLAY WAYLAND_DISPLAY
+[ \"$1\" != --wait ] || exec wineserver -w
+exec '${ZEPOK_WINE}' \"$@\" </dev/null
+")
+    file(CHMOD ${wine_run} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+      WORLD_READ WORLD_EXECUTE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_run})
+  else()
+    message(WARNING "No wine found (Debian: wine, wine32:i386, wine64): the Windows tests cannot run here")
+  endif()
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+endif()

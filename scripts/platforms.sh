@@ -1,0 +1,173 @@
+# Helpers of the suites that build for another platform than this
+# machine's: Linux of another Debian architecture (i386, arm64, s390x) and
+# Windows (Win32, Win64). Source after lib.sh, do not run.
+
+# Lets dpkg and apt handle packages of a Debian architecture other than
+# this machine's, saying so first, since that changes the machine.
+enable_architecture() {
+  local arch=$1
+  [ "$arch" != "$(dpkg --print-architecture)" ] || return 0
+  dpkg --print-foreign-architectures | grep -qx "$arch" && return 0
+  say "changing this machine: enabling the $arch architecture in dpkg (dpkg --add-architecture $arch)"
+  as_root dpkg --add-architecture "$arch"
+  unset ZEPOK_APT_UPDATED
+}
+
+# Everything that building and running ZEPOK for Linux of the Debian
+# architecture ARCH needs, in build/target-ARCH (the folder its presets
+# read): prepare_linux_target ARCH [tests]
+#   Debian's cross compiler for ARCH, Debian's Regina for ARCH unpacked
+#   (packaging/fetch-target.sh), and what runs ARCH's programs here: the
+#   machine itself with ARCH's C and C++ libraries (i386 on amd64), or
+#   qemu-user. With "tests", also GoogleTest built for ARCH from the
+#   sources that libgtest-dev ships. Suites that run at once wait for each
+#   other here.
+prepare_linux_target() {
+  local arch=$1 tests=${2:-} folder=$ZEPOK_BUILD/target-$1 triplet multiarch lock
+  triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
+  multiarch=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
+  mkdir -p "$folder"
+  exec {lock}>"$folder.lock"
+  flock "$lock"
+  enable_architecture "$arch"
+  need_build_packages
+  need_packages "g++-$triplet" file
+  say "unpacking Debian's $arch Regina into $folder"
+  logged "$ZEPOK_LOGS/target-$arch.log" bash "$ZEPOK_ROOT/packaging/fetch-target.sh" "$arch" "$folder"
+  if grep -q '^exec qemu-' "$folder/run"; then
+    need_packages qemu-user
+  else
+    need_packages "libc6:$arch" "libstdc++6:$arch"
+  fi
+  if [ "$tests" = tests ]; then
+    build_googletest "$arch" "$folder" "usr/lib/$multiarch" toolchain-linux-cross.cmake \
+      -DZEPOK_DEBIAN_ARCH="$arch" -DZEPOK_TARGET_DIR="$folder"
+  fi
+  flock -u "$lock"
+}
+
+# The ELF class, byte order and machine of a file, one line:
+# elf_kind FILE. Two files of one platform give the same line.
+elf_kind() {
+  LC_ALL=C readelf -h "$1" | awk -F: '/^ *(Class|Data|Machine):/ { sub(/^ +/, "", $2); printf "%s; ", $2 }'
+}
+
+# Fails unless every ELF file under the build tree FOLDER, programs and
+# libraries, is of the platform of the file MODEL: same_platform FOLDER MODEL
+same_platform() {
+  local folder=$1 expected file others=""
+  expected=$(elf_kind "$2")
+  while IFS= read -r -d '' file; do
+    [ "$(head -c 4 "$file")" = $'\x7fELF' ] || continue
+    [ "$(elf_kind "$file")" = "$expected" ] || others+="$file: $(elf_kind "$file")"$'\n'
+  done < <(find "$folder" -name CMakeFiles -prune -o -type f \( -perm -u+x -o -name '*.so*' \) -print0)
+  [ -z "$others" ] || { printf 'not %s\n%s' "$expected" "$others" >&2; return 1; }
+}
+
+# How build/target-ARCH/run runs ARCH's programs, for messages: runner ARCH
+runner() {
+  local qemu
+  qemu=$(sed -n 's/^exec \(qemu-[^ ]*\).*/\1/p' "$ZEPOK_BUILD/target-$1/run")
+  if [ -n "$qemu" ]; then echo "under $qemu"; else echo "directly"; fi
+}
+
+# The suite of a Linux architecture: its preset ARCH built and checked to
+# be of ARCH throughout, then every test of the default build run there,
+# the REXX programs by that architecture's Regina: linux_suite ARCH
+linux_suite() {
+  local arch=$1
+  prepare_linux_target "$arch" tests
+  say "building $arch"
+  build_tree "$arch"
+  say "checking that every program and library in build/$arch is of $arch"
+  same_platform "$ZEPOK_BUILD/$arch" "$ZEPOK_BUILD/target-$arch/root/usr/bin/regina"
+  say "testing $arch $(runner "$arch"): unit, safety and interpreter tests, with Debian's $arch Regina"
+  run_tests "$arch"
+}
+
+# GoogleTest built for a target from the sources that libgtest-dev ships,
+# installed into FOLDER/root, unless it is there already:
+#   build_googletest NAME FOLDER LIBDIR TOOLCHAIN [CACHE OPTIONS...]
+build_googletest() {
+  local name=$1 folder=$2 libdir=$3 toolchain=$4
+  shift 4
+  [ ! -f "$folder/root/$libdir/libgtest.a" ] || return 0
+  say "building GoogleTest for $name from /usr/src/googletest"
+  need_packages googletest
+  rm -rf "$folder/googletest"
+  logged "$ZEPOK_LOGS/googletest-$name.configure.log" cmake -S /usr/src/googletest -B "$folder/googletest" \
+    -G Ninja --toolchain "$ZEPOK_ROOT/cmake/$toolchain" "$@" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$folder/root" -DCMAKE_INSTALL_LIBDIR="$libdir"
+  logged "$ZEPOK_LOGS/googletest-$name.build.log" cmake --build "$folder/googletest" --target install
+}
+
+# The suite of a Windows target, NAME win32 or win64: its preset built with
+# mingw-w64 (TRIPLET), ZEPOK.dll's export and import tables checked, then
+# the unit and safety tests and the DLL host run under wine:
+#   windows_suite NAME TRIPLET
+windows_suite() {
+  local name=$1 triplet=$2 tree=$ZEPOK_BUILD/$1 dll headers base expected exported imports symbols
+  local folder=$ZEPOK_BUILD/target-$1 compiler=${2%%-*} lock status=0
+  compiler=${compiler//_/-}
+  mkdir -p "$folder"
+  exec {lock}>"$folder.lock"
+  flock "$lock"
+  # Wine runs 32-bit programs with wine32 of the i386 architecture; both
+  # suites install the same wine, whichever runs first.
+  enable_architecture i386
+  need_packages cmake ninja-build libregina3-dev "g++-mingw-w64-$compiler" "binutils-mingw-w64-$compiler" \
+    wine wine32:i386 wine64
+  build_googletest "$name" "$folder" lib toolchain-mingw.cmake \
+    -DZEPOK_MINGW_TRIPLET="$triplet" -DZEPOK_TARGET_DIR="$folder" -Dgtest_disable_pthreads=ON
+  flock -u "$lock"
+
+  say "building $name"
+  build_tree "$name"
+  dll=$tree/ZEPOK.dll
+  headers=$("$triplet-objdump" -p "$dll")
+
+  say "checking ZEPOK.dll: its exports, their calling convention, its imports"
+  # Exports: "name ordinal" rows, sorted by ordinal: from the .def, and
+  # from the DLL, where the name table gives each name's index into the
+  # address table.
+  expected=$(awk '/^[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]+@[0-9]+[ \t]*$/ { sub("@", "", $2); print $1, $2 }' \
+    "$ZEPOK_ROOT/exports/ZEPOK.def" | sort -k2,2n)
+  base=$(awk '/^Ordinal Base/ { print $3 }' <<<"$headers")
+  exported=$(awk -v base="$base" '
+    /^\[Ordinal\/Name Pointer\] Table/ { table = 1; next }
+    table && /^[ \t]*$/ { table = 0 }
+    table { gsub(/[][]/, " "); print $2, $1 + base }' <<<"$headers" | sort -u | sort -k2,2n)
+  same "exported names and ordinals" "$expected" "$exported"
+  same "module name" "ZEPOK.dll" "$(awk '/^Name[ \t]/ { print $3 }' <<<"$headers")"
+  same "number of address table entries" "$(printf '%08x' "$(wc -l <<<"$expected")")" \
+    "$(awk '/Export Address Table[ \t]+[0-9a-f]+$/ && !done { print $4; done = 1 }' <<<"$headers")"
+
+  # Calling convention, on Win32: a stdcall function of five arguments is
+  # decorated @20; a build without APIENTRY would leave the plain cdecl
+  # name alone. (Win64 has one convention, and no decoration.)
+  if [ "$name" = win32 ]; then
+    symbols=$("$triplet-nm" --defined-only "$dll")
+    while read -r function _; do
+      check "$function is not a stdcall function of 20 argument bytes" grep -q " _${function}@20\$" <<<"$symbols"
+    done <<<"$expected"
+  fi
+
+  # Imports: from the system and from regina.dll only.
+  imports=$(awk '/^[^ \t]/ { dll = "" }
+    /DLL Name:/ { dll = $3; next }
+    dll && /^[ \t]+[0-9a-f]+[ \t]+[0-9]+[ \t]+[A-Za-z_]/ { print dll, $3 }' <<<"$headers")
+  same "DLLs imported" $'KERNEL32.dll\nmsvcrt.dll\nregina.dll' "$(cut -d' ' -f1 <<<"$imports" | sort -u)"
+  same "calls imported from regina.dll" \
+    $'RexxAllocateMemory\nRexxDeregisterFunction\nRexxRegisterFunctionDll' \
+    "$(awk '$1 == "regina.dll" { print $2 }' <<<"$imports" | sort)"
+  checks_done || return
+
+  say "making the wine prefix of build/$name"
+  # Its helpers finish making it after wineboot has returned.
+  logged "$ZEPOK_LOGS/$name.wine.log" "$tree/wine-run" wineboot --init
+  "$tree/wine-run" --wait
+  say "testing $name under wine: unit and safety tests, and ZEPOK.dll loaded and called by the DLL host"
+  run_tests "$name" || status=$?
+  "$tree/wine-run" --wait
+  return "$status"
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The Win32 ZEPOK.dll, cross-built with mingw-w64 (i686): its export table
+# carries exactly the names and ordinals of exports/ZEPOK.def, each bound
+# to a stdcall entry point, and it imports only from the system and from
+# the interpreter's regina.dll. Then, under wine, the unit and safety tests
+# built for Win32, and a host program that loads ZEPOK.dll and calls every
+# function by the address that its name and its ordinal give, measuring
+# the stack pointer across every call (tests/windows).
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/platforms.sh"
+
+windows_suite win32 i686-w64-mingw32

@@ -1,0 +1,189 @@
+// ZEPOK.dll as a Windows interpreter meets it: loaded with LoadLibrary by
+// its name from the program's folder, each of the sixteen functions found
+// by its name and by its export ordinal, and called at the address found,
+// with the stand-in regina.dll beside it serving registrations and result
+// memory. On Win32 every call goes through a trampoline that measures the
+// stack pointer across it: a function that is not stdcall leaves its 20
+// bytes of arguments on the stack, and the interpreter would crash later.
+#include "call.h"
+#include "function_cases.h"
+#include "written_facts.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zepok_test {
+void PrintTo(const function_case& c, std::ostream* os) { *os << describe(c.function.c_str(), c.arguments); }
+}  // namespace zepok_test
+
+#if defined(__i386__)
+extern "C" {
+// The function that zepok_host_measured_call calls next, and the stack
+// pointer after its last call less the one before it: 0 when the callee
+// removed its arguments, as stdcall does; -20 when it left them.
+RexxFunctionHandler* zepok_host_target;
+long zepok_host_drift;
+APIRET APIENTRY zepok_host_measured_call(PCSZ name, ULONG argc, PRXSTRING argv, PCSZ queue, PRXSTRING result);
+}
+asm(R"(
+    .text
+    .globl _zepok_host_measured_call@20
+_zepok_host_measured_call@20:
+    pushl %ebp
+    movl %esp, %ebp
+    pushl %esi
+    movl %esp, %esi
+    pushl 24(%ebp)
+    pushl 20(%ebp)
+    pushl 16(%ebp)
+    pushl 12(%ebp)
+    pushl 8(%ebp)
+    call *_zepok_host_target
+    movl %esp, %ecx
+    subl %esi, %ecx
+    movl %ecx, _zepok_host_drift
+    movl %esi, %esp
+    popl %esi
+    popl %ebp
+    ret $20
+)");
+#endif
+
+namespace {
+
+using zepok_test::function_case;
+using zepok_test::written_function;
+using zepok_test::written_functions;
+
+HMODULE zepok_dll() {
+    static const HMODULE module = LoadLibraryA("ZEPOK.dll");
+    return module;
+}
+
+RexxFunctionHandler* as_handler(FARPROC address) {
+    return reinterpret_cast<RexxFunctionHandler*>(reinterpret_cast<void (*)()>(address));
+}
+
+const written_function& row_named(const std::string& name) {
+    for (const auto& row : written_functions())
+        if (row.name == name) return row;
+    ADD_FAILURE() << name << " is not in tests/functions.txt";
+    return written_functions().front();
+}
+
+zepok::function_kind kind_named(const std::string& kind) {
+    if (kind == "conversion") return zepok::function_kind::conversion;
+    if (kind == "registration") return zepok::function_kind::registration;
+    return zepok::function_kind::two_operand;
+}
+
+// A call of the DLL's function NAME, found by its name, judged against the
+// model; on Win32 through the trampoline, whose measure must be 0.
+zepok_test::verdict judge_dll_call(const std::string& name, const std::vector<zepok_test::argument>& arguments,
+                                   const zepok_test::result_buffer& buffer = {}) {
+    const written_function& row = row_named(name);
+    RexxFunctionHandler* const found = as_handler(GetProcAddress(zepok_dll(), row.name.c_str()));
+    if (found == nullptr) return {{}, name + " not found in ZEPOK.dll"};
+#if defined(__i386__)
+    zepok_host_target = found;
+    zepok_host_drift = 0;
+    zepok_test::verdict v = zepok_test::judge({row.name.c_str(), zepok_host_measured_call, kind_named(row.kind)},
+                                              arguments, buffer);
+    if (zepok_host_drift != 0 && v.fault.empty())
+        v.fault = "the call moved the stack pointer by " + std::to_string(zepok_host_drift) + " bytes";
+    return v;
+#else
+    return zepok_test::judge({row.name.c_str(), found, kind_named(row.kind)}, arguments, buffer);
+#endif
+}
+
+TEST(Dll, LoadsByItsNameWithTheInterpretersDll) {
+    ASSERT_NE(zepok_dll(), nullptr) << "LoadLibrary(\"ZEPOK.dll\") failed: error " << GetLastError();
+    EXPECT_NE(GetModuleHandleA("regina.dll"), nullptr);
+}
+
+// The ordinals are those of exports/ZEPOK.def, which the unit tests check
+// against tests/functions.txt.
+TEST(Dll, EachFunctionByNameAndByOrdinalIsOneAddress) {
+    for (const auto& row : written_functions()) {
+        const FARPROC by_name = GetProcAddress(zepok_dll(), row.name.c_str());
+        const FARPROC by_ordinal = GetProcAddress(zepok_dll(), MAKEINTRESOURCEA(row.ordinal));
+        EXPECT_NE(by_name, nullptr) << row.name;
+        EXPECT_EQ(by_name, by_ordinal) << row.name << " and ordinal " << row.ordinal;
+        // The host has the package's code too (the judge's table names it):
+        // the calls must reach the DLL's.
+        HMODULE owner = nullptr;
+        GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           reinterpret_cast<LPCSTR>(reinterpret_cast<void (*)()>(by_name)), &owner);
+        EXPECT_EQ(owner, zepok_dll()) << row.name << " is not ZEPOK.dll's";
+    }
+}
+
+class DllCases : public testing::TestWithParam<function_case> {};
+
+TEST_P(DllCases, GiveTheDocumentedResult) {
+    const function_case& c = GetParam();
+    const auto v = judge_dll_call(c.function, c.arguments);
+    const std::string call = zepok_test::describe(c.function.c_str(), c.arguments);
+    EXPECT_EQ(v.fault, "") << call;
+    if (c.result)
+        EXPECT_EQ(v.seen.text, *c.result) << call;
+    else
+        EXPECT_EQ(v.seen.rc, zepok::invalid_call) << call;
+}
+
+// A result buffer with room for the text but not its NUL, and none at
+// all, are replaced by a block from the stand-in's RexxAllocateMemory;
+// where that fails, the call is refused.
+class DllCasesWithText : public testing::TestWithParam<function_case> {};
+
+TEST_P(DllCasesWithText, TooSmallBufferIsReplacedByTheInterpretersMemory) {
+    const function_case& c = GetParam();
+    const std::string call = zepok_test::describe(c.function.c_str(), c.arguments);
+    for (const zepok_test::result_buffer buffer :
+         {zepok_test::result_buffer{false, c.result->size(), false}, zepok_test::result_buffer{true, 0, false},
+          zepok_test::result_buffer{false, c.result->size(), true}}) {
+        const auto v = judge_dll_call(c.function, c.arguments, buffer);
+        EXPECT_EQ(v.fault, "") << call << " with a buffer of " << buffer.capacity
+                               << (buffer.absent ? " (none)" : "") << (buffer.allocation_fails ? ", no memory" : "");
+    }
+}
+
+std::vector<function_case> cases_with_text() {
+    std::vector<function_case> chosen;
+    for (const function_case& c : zepok_test::function_cases())
+        if (c.result && !c.result->empty()) chosen.push_back(c);
+    return chosen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Documented, DllCases, testing::ValuesIn(zepok_test::function_cases()));
+INSTANTIATE_TEST_SUITE_P(Documented, DllCasesWithText, testing::ValuesIn(cases_with_text()));
+
+#if defined(__i386__)
+extern "C" APIRET __cdecl cdecl_handler(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING result) {
+    result->strlength = 0;
+    return 0;
+}
+extern "C" APIRET APIENTRY stdcall_handler(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING result) {
+    result->strlength = 0;
+    return 0;
+}
+
+// The trampoline's own controls: it sees a handler of the wrong
+// convention, and passes one of the right convention.
+TEST(Stack, TrampolineCatchesAWrongCallingConvention) {
+    RXSTRING result{0, nullptr};
+    zepok_host_target = reinterpret_cast<RexxFunctionHandler*>(reinterpret_cast<void (*)()>(&cdecl_handler));
+    zepok_host_measured_call("CALL", 0, nullptr, "SESSION", &result);
+    EXPECT_EQ(zepok_host_drift, -20);
+    zepok_host_target = stdcall_handler;
+    zepok_host_measured_call("CALL", 0, nullptr, "SESSION", &result);
+    EXPECT_EQ(zepok_host_drift, 0);
+}
+#endif
+
+}  // namespace
