@@ -2,13 +2,14 @@
 // give:
 //   zepok_call_counts instructions N   N calls per case, one callgrind dump
 //                                      per case (run under callgrind)
-//   zepok_call_counts memory N         N calls of every case; prints the
+//   zepok_call_counts memory N         N calls of every case of the
+//                                      computing functions; prints the
 //                                      blocks asked of the interpreter
 //                                      (run under memcheck to count malloc)
 //   zepok_call_counts stack            the stack each case uses, beyond
 //                                      the frame of an empty call
 #include "cases.h"
-#include "host_stub.h"
+#include "standin_interpreter.h"
 
 #include <valgrind/callgrind.h>
 
@@ -22,12 +23,15 @@
 namespace {
 
 using zepok_bench::call_case;
-using zepok_bench::interpreter_call;
 
 // The frame of a call that does nothing: subtracted from every count.
-const call_case empty_call{"empty", zepok_bench::no_baseline, zepok_bench::no_baseline, {"d255"}, ""};
+const call_case empty_call{"empty", "", zepok_bench::no_baseline, {"d255"}, ""};
 
-__attribute__((noinline)) void run(interpreter_call& call, RexxFunctionHandler* function, long times) {
+RexxFunctionHandler* handler_of(const call_case& c) {
+    return c.function[0] == '\0' ? zepok_bench::no_baseline : zepok_test::function_named(c.function).handler;
+}
+
+__attribute__((noinline)) void run(zepok_test::prepared_call& call, RexxFunctionHandler* function, long times) {
     for (long i = 0; i < times; ++i) {
         APIRET rc = call.run(function);
         asm volatile("" : : "r"(rc) : "memory");
@@ -35,7 +39,7 @@ __attribute__((noinline)) void run(interpreter_call& call, RexxFunctionHandler* 
 }
 
 void dump(const call_case& c, const char* side, RexxFunctionHandler* function, long times) {
-    interpreter_call call(c);
+    auto call = zepok_bench::prepare(c);
     run(call, function, 1);  // resolve lazy bindings outside the count
     const std::string name = std::string(side) + "/" + c.name;
     CALLGRIND_ZERO_STATS;
@@ -44,22 +48,30 @@ void dump(const call_case& c, const char* side, RexxFunctionHandler* function, l
 }
 
 int instructions(long times) {
-    dump(empty_call, "empty", empty_call.function, times);
-    for (const call_case& c : zepok_bench::call_cases()) {
-        dump(c, "zepok", c.function, times);
+    dump(empty_call, "empty", handler_of(empty_call), times);
+    for (const call_case& c : zepok_bench::cases_in_table_order()) {
+        // numinit and numdrop are the interpreter's work (here the
+        // stand-in's), measured through regina only.
+        if (zepok_test::function_named(c.function).kind == zepok::function_kind::registration) continue;
+        dump(c, "zepok", handler_of(c), times);
         if (c.baseline != zepok_bench::no_baseline) dump(c, "std", c.baseline, times);
     }
     return EXIT_SUCCESS;
 }
 
 int memory(long times) {
-    for (const call_case& c : zepok_bench::call_cases()) {
-        interpreter_call call(c);
-        run(call, c.function, times);
+    // The ordinary calls, of the computing functions: numinit and numdrop
+    // make the stand-in interpreter keep every name it is given.
+    std::size_t cases = 0;
+    for (const call_case& c : zepok_bench::cases_in_table_order()) {
+        if (zepok_test::function_named(c.function).kind == zepok::function_kind::registration) continue;
+        auto call = zepok_bench::prepare(c);
+        run(call, handler_of(c), times);
+        ++cases;
     }
-    std::printf("%ld calls of each of %zu cases; blocks from RexxAllocateMemory: %lu\n", times,
-                zepok_bench::call_cases().size(), zepok_bench::host_allocations);
-    return zepok_bench::host_allocations == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    const std::size_t blocks = standin_interpreter::here().blocks.size();
+    std::printf("%ld calls of each of %zu cases; blocks from RexxAllocateMemory: %zu\n", times, cases, blocks);
+    return blocks == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 // Stack depth by painting: each case runs once on a thread whose stack is
@@ -69,7 +81,7 @@ constexpr std::size_t stack_size = 256 * 1024;
 constexpr unsigned char paint = 0xA5;
 
 struct stack_job {
-    interpreter_call* call;
+    zepok_test::prepared_call* call;
     RexxFunctionHandler* function;
 };
 
@@ -82,8 +94,8 @@ void* run_once(void* job) {
 std::size_t stack_depth(const call_case& c) {
     static unsigned char block[stack_size] __attribute__((aligned(4096)));
     std::memset(block, paint, sizeof block);
-    interpreter_call call(c);  // made here, so that the thread only calls
-    stack_job job{&call, c.function};
+    auto call = zepok_bench::prepare(c);  // made here, so that the thread only calls
+    stack_job job{&call, handler_of(c)};
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstack(&attributes, block, sizeof block);
@@ -101,7 +113,8 @@ int stack() {
     const std::size_t floor = stack_depth(empty_call);
     std::printf("%-46s %s\n", "call", "stack bytes beyond an empty call");
     std::size_t deepest = 0;
-    for (const call_case& c : zepok_bench::call_cases()) {
+    for (const call_case& c : zepok_bench::cases_in_table_order()) {
+        if (zepok_test::function_named(c.function).kind == zepok::function_kind::registration) continue;
         const std::size_t used = stack_depth(c) - floor;
         deepest = used > deepest ? used : deepest;
         std::printf("%-46s %zu\n", c.name, used);

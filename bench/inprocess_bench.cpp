@@ -4,7 +4,7 @@
 // same work. Names pair up as "zepok/X" and "std/X"; scripts/bench.sh
 // turns each pair into a ratio.
 #include "cases.h"
-#include "host_stub.h"
+#include "standin_interpreter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,10 +15,9 @@
 namespace {
 
 using zepok_bench::call_case;
-using zepok_bench::interpreter_call;
 
 void time_call(benchmark::State& state, const call_case& c, RexxFunctionHandler* function) {
-    interpreter_call call(c);
+    auto call = zepok_bench::prepare(c);
     for (auto _ : state) {
         benchmark::DoNotOptimize(call.run(function));
         benchmark::ClobberMemory();
@@ -29,56 +28,59 @@ void time_call(benchmark::State& state, const call_case& c, RexxFunctionHandler*
 // call is checked once before anything is timed.
 bool results_hold() {
     bool ok = true;
-    for (const call_case& c : zepok_bench::call_cases()) {
-        interpreter_call call(c);
-        if (call.run(c.function) != 0 || call.result() != c.expected) {
-            std::fprintf(stderr, "%s gave '%.*s', expected '%s'\n", c.name,
-                         static_cast<int>(call.result().size()), call.result().data(), c.expected);
+    for (const call_case& c : zepok_bench::cases_in_table_order()) {
+        auto call = zepok_bench::prepare(c);
+        const APIRET rc = call.run(zepok_test::function_named(c.function).handler);
+        const std::string_view result(call.result().strptr, call.result().strlength);
+        if (rc != 0 || result != c.expected) {
+            std::fprintf(stderr, "%s gave '%.*s', expected '%s'\n", c.name, static_cast<int>(result.size()),
+                         result.data(), c.expected);
             ok = false;
         }
     }
-    return ok && zepok_bench::host_allocations == 0;
+    return ok && standin_interpreter::here().blocks.empty();
 }
 
 // ---- The inner pieces --------------------------------------------------
+
+template <unsigned base>
+void zepok_parse(benchmark::State& state, std::string_view text) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(zepok::convert_argument<base>(text));
+    }
+}
+
+void std_parse(benchmark::State& state, std::string_view text, unsigned base) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text);
+        std::uint32_t value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value, static_cast<int>(base));
+        benchmark::DoNotOptimize(value);
+    }
+}
 
 struct parse_case {
     const char* name;
     std::string_view text;
     unsigned base;
+    void (*zepok)(benchmark::State&, std::string_view);
 };
 constexpr parse_case parse_cases[] = {
-    {"10,255", "255", 10},
-    {"10,4294967294", "4294967294", 10},
-    {"16,FFFFFFFE", "FFFFFFFE", 16},
-    {"2,11111111111111111111111111111110", "11111111111111111111111111111110", 2},
+    {"10,255", "255", 10, zepok_parse<10>},
+    {"10,4294967294", "4294967294", 10, zepok_parse<10>},
+    {"16,FFFFFFFE", "FFFFFFFE", 16, zepok_parse<16>},
+    {"2,11111111111111111111111111111110", "11111111111111111111111111111110", 2, zepok_parse<2>},
 };
 
-void zepok_parse(benchmark::State& state, parse_case c) {
-    for (auto _ : state) {
-        std::string_view text = c.text;
-        benchmark::DoNotOptimize(text);
-        benchmark::DoNotOptimize(zepok::convert_argument(text, c.base));
-    }
-}
-
-void std_parse(benchmark::State& state, parse_case c) {
-    for (auto _ : state) {
-        std::string_view text = c.text;
-        benchmark::DoNotOptimize(text);
-        std::uint32_t value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value, static_cast<int>(c.base));
-        benchmark::DoNotOptimize(value);
-    }
-}
-
-constexpr unsigned render_bases[] = {16, 8, 2};
-
-void zepok_render(benchmark::State& state, unsigned base) {
+template <unsigned base>
+void zepok_render(benchmark::State& state) {
+    char digits[40];
     for (auto _ : state) {
         std::uint32_t value = 0xFFFFFFFEu;
         benchmark::DoNotOptimize(value);
-        benchmark::DoNotOptimize(zepok::render_digits(value, base));
+        zepok::render_digits<base>(value, digits + zepok::digit_count<base>(value));
+        benchmark::ClobberMemory();
     }
 }
 
@@ -92,10 +94,16 @@ void std_render(benchmark::State& state, unsigned base) {
     }
 }
 
+struct render_case {
+    unsigned base;
+    void (*zepok)(benchmark::State&);
+};
+constexpr render_case render_cases[] = {{16, zepok_render<16>}, {8, zepok_render<8>}, {2, zepok_render<2>}};
+
 // write_result of a decimal number, against to_chars plus the copy into
 // the result buffer.
 APIRET zepok_write(RXSTRING& result, std::uint32_t value) noexcept {
-    return zepok::write_result(result, zepok::plain_number, value);
+    return zepok::write_result<10>(result, false, value);
 }
 
 APIRET std_write(RXSTRING& result, std::uint32_t value) noexcept {
@@ -114,20 +122,24 @@ void time_write(benchmark::State& state, APIRET (*write)(RXSTRING&, std::uint32_
 }
 
 void register_all() {
-    for (const call_case& c : zepok_bench::call_cases()) {
-        benchmark::RegisterBenchmark((std::string("zepok/") + c.name).c_str(), time_call, c, c.function);
+    for (const call_case& c : zepok_bench::cases_in_table_order()) {
+        // numinit and numdrop are the interpreter's work (here the
+        // stand-in's), measured through regina only.
+        if (zepok_test::function_named(c.function).kind == zepok::function_kind::registration) continue;
+        benchmark::RegisterBenchmark((std::string("zepok/") + c.name).c_str(), time_call, c,
+                                     zepok_test::function_named(c.function).handler);
         if (c.baseline != zepok_bench::no_baseline)
             benchmark::RegisterBenchmark((std::string("std/") + c.name).c_str(), time_call, c, c.baseline);
     }
     for (const parse_case& c : parse_cases) {
         const std::string name = std::string("convert_argument(") + c.name + ")";
-        benchmark::RegisterBenchmark(("zepok/" + name).c_str(), zepok_parse, c);
-        benchmark::RegisterBenchmark(("std/" + name).c_str(), std_parse, c);
+        benchmark::RegisterBenchmark((std::string("zepok/") + name).c_str(), c.zepok, c.text);
+        benchmark::RegisterBenchmark((std::string("std/") + name).c_str(), std_parse, c.text, c.base);
     }
-    for (unsigned base : render_bases) {
-        const std::string name = "render_digits(4294967294," + std::to_string(base) + ")";
-        benchmark::RegisterBenchmark(("zepok/" + name).c_str(), zepok_render, base);
-        benchmark::RegisterBenchmark(("std/" + name).c_str(), std_render, base);
+    for (const render_case& c : render_cases) {
+        const std::string name = std::string("render_digits(4294967294,").append(std::to_string(c.base)).append(")");
+        benchmark::RegisterBenchmark((std::string("zepok/") + name).c_str(), c.zepok);
+        benchmark::RegisterBenchmark((std::string("std/") + name).c_str(), std_render, c.base);
     }
     benchmark::RegisterBenchmark("zepok/write_result(4294967294)", time_write, zepok_write);
     benchmark::RegisterBenchmark("std/write_result(4294967294)", time_write, std_write);

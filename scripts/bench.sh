@@ -1,36 +1,50 @@
 #!/usr/bin/env bash
 # The benchmarks, in full, on this machine:
-#   scripts/bench.sh [all|inprocess|interpreter|instructions|memory]
-# inprocess     every entry point and the inner conversions, timed against
-#               the C++ standard library doing the same work (ratios)
-# interpreter   each function through regina, against a no-op external
-#               function and against plain REXX (ns per call, ratios)
-# instructions  instructions per call under callgrind (repeatable)
+#   scripts/bench.sh [all|instructions|inprocess|interpreter|memory]
+# instructions  instructions per call under callgrind, repeatable on a
+#               shared machine: each function through regina against the
+#               interpreter's own cost of the same call (the figure that
+#               matters), and each entry point in process against the C++
+#               standard library (for information)
+# inprocess     each entry point and the inner pieces timed against the C++
+#               standard library doing the same work (ratios)
+# interpreter   each function through regina, timed against the no-op
+#               external function and against plain REXX (ns per call)
 # memory        heap blocks per call (none) and stack use per call
 # Timings run pinned to one core (ZEPOK_BENCH_CPU, default the last one)
 # and report the median of several rounds (ZEPOK_BENCH_ROUNDS, default 7);
-# in-process rounds run in random order, so that a noisy moment hits
-# both sides of a pair alike.
+# in-process rounds run in random order, so that a noisy moment hits both
+# sides of a pair alike. With ZEPOK_BENCH_SMOKE=1 (scripts/test-bench.sh)
+# every benchmark runs once with tiny counts, its figures go to files only,
+# and what is checked is that it runs and that its calls give the package's
+# results.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 what=${1:-all}
+smoke=${ZEPOK_BENCH_SMOKE:-}
 cpu=${ZEPOK_BENCH_CPU:-$(($(nproc) - 1))}
 rounds=${ZEPOK_BENCH_ROUNDS:-7}
-calls=${ZEPOK_BENCH_CALLS:-200000}        # per timing, through the interpreter
-counted=${ZEPOK_BENCH_COUNTED:-10000}     # per case, under callgrind
-min_time=${ZEPOK_BENCH_MIN_TIME:-0.2}     # seconds per in-process timing
+calls=${ZEPOK_BENCH_CALLS:-200000}      # per timing, through the interpreter
+counted=${ZEPOK_BENCH_COUNTED:-10000}   # per case, under callgrind
+min_time=${ZEPOK_BENCH_MIN_TIME:-0.2}   # seconds per in-process timing
+if [ -n "$smoke" ]; then
+  rounds=1 calls=100 counted=10 min_time=0.0001
+fi
 tree=$ZEPOK_BUILD/bench
 bin=$tree/bench
-out=${ZEPOK_BENCH_OUT:-$tree/results}
+out=$tree/${smoke:+smoke-}results
 
 need_build_packages
 need_packages libbenchmark-dev valgrind python3
-say "building (benchmarks, Release)"
-build_tree bench -DCMAKE_BUILD_TYPE=Release -DZEPOK_BUILD_TESTS=OFF -DZEPOK_BUILD_BENCHMARKS=ON \
-  -DZEPOK_WARNINGS_AS_ERRORS=ON
+say "building bench"
+build_tree bench
 mkdir -p "$out"
 pinned() { taskset -c "$cpu" "$@"; }
+# A table to the terminal, or only to its file in a smoke run.
+shown() { if [ -n "$smoke" ]; then cat >"$1"; else tee "$1"; fi; }
+interpreter_environment=(env REGINA_ADDON_DIR="$tree"
+  LD_LIBRARY_PATH="$tree:$bin${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}")
 
 machine() {
   local model
@@ -39,51 +53,60 @@ machine() {
   echo "pinned to CPU $cpu; median of $rounds rounds"
 }
 
+instructions() {
+  say "instructions per call through regina: each function against nopcall ($counted calls a case, callgrind)"
+  rm -f "$out"/interpreter.callgrind.*
+  "${interpreter_environment[@]}" valgrind --tool=callgrind --callgrind-out-file="$out/interpreter.callgrind" \
+    regina "$ZEPOK_ROOT/bench/interpreter_bench.rexx" count "$counted" >"$out/interpreter.callgrind.log" 2>&1 ||
+    { tail -n 20 "$out/interpreter.callgrind.log" >&2; return 1; }
+  python3 "$ZEPOK_ROOT/bench/tables.py" interpreter "$out"/interpreter.callgrind.[0-9]* |
+    shown "$out/instructions-interpreter.md"
+
+  say "instructions per call in process: each entry point against the standard library"
+  rm -f "$out"/inprocess.callgrind.*
+  valgrind --tool=callgrind --callgrind-out-file="$out/inprocess.callgrind" \
+    "$bin/zepok_call_counts" instructions "$counted" >"$out/inprocess.callgrind.log" 2>&1 ||
+    { tail -n 20 "$out/inprocess.callgrind.log" >&2; return 1; }
+  python3 "$ZEPOK_ROOT/bench/tables.py" inprocess --calls "$counted" "$out"/inprocess.callgrind.[0-9]* |
+    shown "$out/instructions-inprocess.md"
+}
+
 inprocess() {
-  say "in-process: ZEPOK against the standard library"
-  machine
-  pinned "$bin/zepok_inprocess_bench" --benchmark_repetitions="$rounds" --benchmark_min_time="$min_time" \
-    --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true --benchmark_out="$out/inprocess.json" \
-    --benchmark_out_format=json >"$out/inprocess.txt"
-  python3 "$ZEPOK_ROOT/bench/ratios.py" "$out/inprocess.json" | tee "$out/inprocess.md"
+  say "in process: each entry point timed against the standard library"
+  { machine; pinned "$bin/zepok_inprocess_bench" --benchmark_repetitions="$rounds" \
+      --benchmark_min_time="$min_time" --benchmark_enable_random_interleaving=true \
+      --benchmark_report_aggregates_only=true --benchmark_out="$out/inprocess.json" \
+      --benchmark_out_format=json; } >"$out/inprocess.txt" 2>&1 ||
+    { tail -n 20 "$out/inprocess.txt" >&2; return 1; }
+  python3 "$ZEPOK_ROOT/bench/tables.py" times "$out/inprocess.json" | shown "$out/inprocess.md"
 }
 
 interpreter() {
-  say "through regina: ZEPOK against a no-op external function and plain REXX"
-  machine
-  LD_LIBRARY_PATH="$tree:$bin${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
-    pinned regina "$ZEPOK_ROOT/bench/interpreter_bench.rexx" "$calls" "$rounds" | tee "$out/interpreter.txt"
-}
-
-instructions() {
-  say "instructions per call (callgrind, $counted calls per case)"
-  rm -f "$out"/callgrind.out*
-  valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
-    "$bin/zepok_call_counts" instructions "$counted" 2>"$out/callgrind.log"
-  python3 "$ZEPOK_ROOT/bench/instructions.py" "$counted" "$out"/callgrind.out.* | tee "$out/instructions.md"
+  say "through regina: each function timed against the no-op external function and plain REXX"
+  { machine; "${interpreter_environment[@]}" taskset -c "$cpu" \
+      regina "$ZEPOK_ROOT/bench/interpreter_bench.rexx" time "$calls" "$rounds"; } | shown "$out/interpreter.txt"
 }
 
 memory() {
-  say "heap: allocations do not grow with the number of calls"
+  say "heap: allocations do not grow with the number of calls; stack per call"
   local few many
   few=$(valgrind --tool=memcheck "$bin/zepok_call_counts" memory 10 2>&1 | sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p')
   many=$(valgrind --tool=memcheck "$bin/zepok_call_counts" memory 10000 2>&1 | sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p')
-  echo "malloc calls in the whole run: $few for 10 calls of each case, $many for 10000"
-  "$bin/zepok_call_counts" memory 10000
-  if [ "$few" != "$many" ]; then
+  { echo "malloc calls of the whole run: $few for 10 calls of each case, $many for 10000"
+    "$bin/zepok_call_counts" memory 10000; } | shown "$out/memory.txt"
+  if [ -z "$few" ] || [ "$few" != "$many" ]; then
     echo "the package allocates on ordinary calls" >&2
     return 1
   fi
-  say "stack per call"
-  "$bin/zepok_call_counts" stack | tee "$out/stack.txt"
+  "$bin/zepok_call_counts" stack | shown "$out/stack.txt"
 }
 
 case "$what" in
-  all) inprocess; interpreter; instructions; memory ;;
-  inprocess | interpreter | instructions | memory) "$what" ;;
+  all) instructions; inprocess; interpreter; memory ;;
+  instructions | inprocess | interpreter | memory) "$what" ;;
   *)
-    echo "usage: $0 [all|inprocess|interpreter|instructions|memory]" >&2
+    echo "usage: $0 [all|instructions|inprocess|interpreter|memory]" >&2
     exit 2
     ;;
 esac
+[ -z "$smoke" ] || echo "every benchmark ran and gave the package's results (figures, not judged, in $out)"

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Keeps the benchmarks building and running: each one once, with a tiny
-# number of calls. It checks that every benchmarked call gives the
-# package's result, that each plain REXX equivalent gives what ZEPOK
-# gives, and that ordinary calls allocate nothing; no timing is judged.
+# number of calls. What it checks is that every benchmark runs, that every
+# benchmarked call gives the package's result, that each plain REXX
+# equivalent gives what ZEPOK gives and that ordinary calls allocate
+# nothing. It judges no figure, and prints none: scripts/bench.sh makes
+# the figures.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
-
-ZEPOK_BENCH_ROUNDS=1 ZEPOK_BENCH_CALLS=100 ZEPOK_BENCH_COUNTED=10 ZEPOK_BENCH_MIN_TIME=0.0001 \
-  ZEPOK_BENCH_OUT="$ZEPOK_BUILD/bench/smoke" bash "$ZEPOK_ROOT/scripts/bench.sh" all
+ZEPOK_BENCH_SMOKE=1 exec bash "$(dirname "$0")/bench.sh" all
