@@ -1,18 +1,42 @@
 # Shared helpers for the build and test scripts. Source, do not run.
 
-# The project's top folder and the folder that holds all build trees.
+# The project's top folder, and the folder of all build trees: the tree of
+# preset NAME in CMakePresets.json is build/NAME. Logs of the quiet steps
+# below go to build/logs.
 ZEPOK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-ZEPOK_BUILD=${ZEPOK_BUILD:-$ZEPOK_ROOT/build}
+ZEPOK_BUILD=$ZEPOK_ROOT/build
+ZEPOK_LOGS=$ZEPOK_BUILD/logs
+# Parallel jobs for builds and tests (cmake --build and ctest read these).
 ZEPOK_JOBS=${ZEPOK_JOBS:-$(nproc 2>/dev/null || echo 2)}
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$ZEPOK_JOBS}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$ZEPOK_JOBS}
 
-say() { printf '\n== %s\n' "$*"; }
+# One line before each step of a suite.
+say() { printf '== %s\n' "$*"; }
+
+# Runs a command with all its output in a log file: logged LOG COMMAND...
+# When the command fails, the end of the log is shown (without Ninja's
+# progress lines) and the command's status returned.
+logged() {
+  local log=$1 status=0
+  shift
+  mkdir -p "$(dirname "$log")"
+  "$@" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    grep -Ev '^\[[0-9]+/[0-9]+\] ' "$log" | tail -n 60 >&2
+    echo "failed ($status): $* (the whole output is in $log)" >&2
+  fi
+  return "$status"
+}
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs the Debian packages that are not installed yet.
+# Installs the Debian packages that are not installed yet, with one line
+# of output; apt's own is kept in build/logs/apt.log. Waits for the
+# package database when another apt or dpkg holds it.
 need_packages() {
   local missing=()
   local pkg
@@ -21,23 +45,77 @@ need_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   say "installing ${missing[*]}"
+  logged "$ZEPOK_LOGS/apt.log" apt_install "${missing[@]}"
+}
+apt_install() {
+  local apt=(as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
   if [ -z "${ZEPOK_APT_UPDATED:-}" ]; then
-    as_root apt-get update -qq
+    "${apt[@]}" update
     ZEPOK_APT_UPDATED=1
   fi
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # A package that would have to go for these fails the install instead.
+  "${apt[@]}" install -y --no-install-recommends --no-remove "$@"
 }
 
-# What the default build needs: compiler, CMake, Ninja, the interpreter and
-# its SAA header and library, GoogleTest.
+# What the default build and its tests need: compiler, CMake, Ninja, the
+# interpreter and its SAA header and library, GoogleTest; dpkg-dev for
+# regina-config, which asks dpkg-architecture for the library folder; and
+# what the tests of the guide and the examples compare with (groff for the
+# man page, python3, xxd).
 need_build_packages() {
-  need_packages g++ cmake ninja-build pkg-config regina-rexx libregina3-dev libgtest-dev binutils
+  need_packages g++ cmake ninja-build pkg-config regina-rexx libregina3-dev libgtest-dev binutils dpkg-dev \
+    groff-base python3 xxd
 }
 
-# Configures and builds one tree: build_tree NAME [cmake options...]
+# Configures and builds the tree of a preset, quietly: build_tree NAME.
+# (Cache options after NAME are added to the preset's, for a one-off try;
+# the test suites pass none.) Warnings of a build that does not make them
+# errors are shown.
 build_tree() {
   local name=$1
   shift
-  cmake -S "$ZEPOK_ROOT" -B "$ZEPOK_BUILD/$name" -G Ninja "$@" >/dev/null
-  cmake --build "$ZEPOK_BUILD/$name" -j "$ZEPOK_JOBS"
+  (cd "$ZEPOK_ROOT" &&
+    logged "$ZEPOK_LOGS/$name.configure.log" cmake --preset "$name" "$@" &&
+    logged "$ZEPOK_LOGS/$name.build.log" cmake --build --preset "$name") || return
+  grep -A5 '^CMake Warning' "$ZEPOK_LOGS/$name.configure.log" >&2 || true
+  grep -E -A3 '(^|: )warning:' "$ZEPOK_LOGS/$name.build.log" >&2 || true
+}
+
+# Runs the tests of a preset, quietly: run_tests NAME [CTEST OPTIONS...].
+# Shows ctest's summary line; when a test fails, ctest's output without the
+# lines of the tests that passed.
+run_tests() {
+  local name=$1 log=$ZEPOK_LOGS/$1.test.log
+  shift
+  mkdir -p "$ZEPOK_LOGS"
+  if (cd "$ZEPOK_ROOT" && ctest --preset "$name" "$@") >"$log" 2>&1; then
+    grep -E '^[0-9]+% tests passed' "$log"
+  else
+    grep -Ev '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log" >&2
+    echo "(ctest's whole output is in $log)" >&2
+    return 1
+  fi
+}
+
+# Checks of a suite that does not run through ctest, each counted:
+#   same WHAT EXPECTED ACTUAL    the two texts are equal
+#   check WHAT COMMAND...        the command succeeds
+# A failed check is reported at once; checks_done prints how many passed
+# and fails if any did not.
+checks=0
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+same() {
+  checks=$((checks + 1))
+  [ "$2" == "$3" ] || fail "$1"$'\n'"expected:"$'\n'"$2"$'\n'"found:"$'\n'"$3"
+}
+check() {
+  local what=$1
+  shift
+  checks=$((checks + 1))
+  "$@" || fail "$what"
+}
+checks_done() {
+  echo "checks: $((checks - failures)) passed, $failures failed"
+  [ "$failures" -eq 0 ]
 }

@@ -1,71 +1,129 @@
 #!/usr/bin/env bash
 # Installing ZEPOK: the Debian package and `cmake --install` both put the
 # library into the interpreter's add-on folder, where a REXX program finds
-# it by the name "ZEPOK" with no LD_LIBRARY_PATH set.
+# it by the name "ZEPOK" with no LD_LIBRARY_PATH set, and the documents
+# where Debian keeps them. lintian, Debian's package checker, finds no
+# error and no warning in any package that the build makes.
 #
 # The package is unpacked into a scratch root whose add-on folder is then
 # mounted over the interpreter's, in a mount namespace of the test's own,
 # so the machine's other users never see it. With CI=true (a machine of
 # its own) or ZEPOK_SYSTEM_INSTALL=1 it is also installed with apt-get,
 # run and removed again.
+#
+# Then the package of every other Debian architecture that ZEPOK builds
+# for (the deb-ARCH presets: i386, arm64, s390x), cross-built: each named
+# as Debian names it, with that architecture's fields and dependencies,
+# the same files, lintian clean, and loaded from the unpacked package by a
+# REXX program run by Debian's Regina of that architecture (under
+# qemu-user where this machine cannot run it itself).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/platforms.sh"
 
 need_build_packages
-need_packages dpkg-dev file util-linux
+need_packages dpkg-dev file util-linux lintian
 
-tree=$ZEPOK_BUILD/release
-say "building the package (release)"
-cmake --preset release -S "$ZEPOK_ROOT" -B "$tree" -DZEPOK_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$tree" -j "$ZEPOK_JOBS"
-rm -f "$tree"/rexx-zepok_*.deb
-(cd "$tree" && cpack -G DEB >/dev/null)
-deb=$(echo "$tree"/rexx-zepok_*.deb)
-[ -f "$deb" ] || { echo "cpack made no package" >&2; exit 1; }
-say "made $(basename "$deb")"
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-same() {  # same WHAT EXPECTED ACTUAL
-  [ "$2" == "$3" ] || fail "$1"$'\n'"expected:"$'\n'"$2"$'\n'"found:"$'\n'"$3"
-}
-
-# Where Debian's Regina keeps its own add-on, libregutil.so.
-addon=$(dirname "$(dpkg -L libregina3 | grep '/libregutil\.so$')")
 version=$(sed -n 's/^project(ZEPOK VERSION \([0-9.]*\).*/\1/p' "$ZEPOK_ROOT/CMakeLists.txt")
-
-say "checking the package's control fields"
-field() { dpkg-deb -f "$deb" "$1"; }
-same Package rexx-zepok "$(field Package)"
-same Version "$version" "$(field Version)"
-same Architecture "$(dpkg --print-architecture)" "$(field Architecture)"
-grep -Eq '(^|, )libregina3( |,|$)' <<<"$(field Depends)" || fail "Depends lacks libregina3: $(field Depends)"
-grep -Eq '(^|, )libc6( |,|$)' <<<"$(field Depends)" || fail "Depends lacks libc6: $(field Depends)"
-for name in Maintainer Description Section Priority; do
-  [ -n "$(field "$name")" ] || fail "no $name field"
-done
-
-say "checking the package's files"
-expected=$addon/libZEPOK.so
-for document in README.md examples/demo.rexx; do
-  [ -f "$ZEPOK_ROOT/$document" ] && expected+=$'\n'"/usr/share/doc/rexx-zepok/$document"
-done
-expected=$(sort <<<"$expected")
-same "files in the package" "$expected" \
-  "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)"
-same "mode of the library" "-rw-r--r--" \
-  "$(dpkg-deb -c "$deb" | awk '$6 ~ /libZEPOK\.so$/ { print $1 }')"
-as_root apt-get install -s -qq --no-install-recommends "$deb" >/dev/null ||
-  fail "apt-get cannot satisfy the package's dependencies"
-
+docs=/usr/share/doc/rexx-zepok
+program=$ZEPOK_ROOT/packaging/check-installed.rexx
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zepok-install.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-dpkg-deb -x "$deb" "$scratch/deb"
+
+# Builds the release preset PRESET, warnings as errors, and its package;
+# prints the package's path: make_package PRESET
+make_package() {
+  local tree=$ZEPOK_BUILD/$1
+  (cd "$ZEPOK_ROOT" &&
+    logged "$ZEPOK_LOGS/$1.configure.log" cmake --preset "$1" -DZEPOK_WARNINGS_AS_ERRORS=ON &&
+    logged "$ZEPOK_LOGS/$1.build.log" cmake --build --preset "$1") >&2 || return
+  rm -f "$tree"/rexx-zepok_*.deb
+  (cd "$tree" && logged "$ZEPOK_LOGS/$1.package.log" cpack -G DEB) >&2 || return
+  compgen -G "$tree/rexx-zepok_*.deb" || { echo "cpack made no package in $tree" >&2; return 1; }
+}
+
+# The files that every package holds, its add-on folder ADDON given:
+# package_files ADDON
+package_files() {
+  local example
+  {
+    echo "$1/libZEPOK.so"
+    echo /usr/share/man/man7/rexx-zepok.7.gz
+    echo "$docs/README.md"
+    echo "$docs/changelog.gz"
+    echo "$docs/copyright"
+    for example in "$ZEPOK_ROOT"/examples/*.rexx; do echo "$docs/examples/$(basename "$example")"; done
+  } | sort
+}
+
+# What every package must be, whatever its architecture, unpacked into
+# FOLDER: check_package DEB ARCH ADDON FOLDER INTERPRETER
+# ADDON is the add-on folder of that architecture's Regina, INTERPRETER
+# that Regina's program file, whose platform the library must share.
+check_package() {
+  local deb=$1 arch=$2 addon=$3 folder=$4 interpreter=$5 status notes name
+  field() { dpkg-deb -f "$deb" "$1"; }
+  say "checking $(basename "$deb"): its name, fields and files"
+  same "package file name" "rexx-zepok_${version}_$arch.deb" "$(basename "$deb")"
+  same Package rexx-zepok "$(field Package)"
+  same Version "$version" "$(field Version)"
+  same Architecture "$arch" "$(field Architecture)"
+  check "Depends lacks libregina3: $(field Depends)" grep -Eq '(^|, )libregina3( |,|$)' <<<"$(field Depends)"
+  check "Depends lacks libc6 with a version: $(field Depends)" grep -Eq '(^|, )libc6 \(>= [0-9.]+\)' <<<"$(field Depends)"
+  for name in Maintainer Description Section Priority; do
+    check "no $name field" test -n "$(field "$name")"
+  done
+  same "files in the package" "$(package_files "$addon")" \
+    "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)"
+  same "mode of the library" "-rw-r--r--" "$(dpkg-deb -c "$deb" | awk '$6 ~ /libZEPOK\.so$/ { print $1 }')"
+
+  dpkg-deb -x "$deb" "$folder"
+  check "the packaged library is not stripped" grep -q 'stripped$' <<<"$(file -L "$folder$addon/libZEPOK.so")"
+  same "platform of the packaged library" "$(elf_kind "$interpreter")" "$(elf_kind "$folder$addon/libZEPOK.so")"
+  check "the manual page does not show the version $version" \
+    grep -q "^\.TH .* \"rexx-zepok $version\"" <<<"$(zcat "$folder/usr/share/man/man7/rexx-zepok.7.gz")"
+
+  # The notes that --pedantic adds are shown; an error or a warning fails.
+  say "lintian --pedantic $(basename "$deb")"
+  status=0
+  notes=$(lintian --pedantic --info --fail-on error,warning "$deb" 2>&1) || status=$?
+  notes=$(grep -v '^running with root privileges is not recommended!$' <<<"$notes" || true)
+  echo "${notes:-(no tags)}"
+  check "lintian finds errors or warnings in $(basename "$deb")" test "$status" -eq 0
+}
+
+# Runs the check program, with no LD_LIBRARY_PATH, through RUN, a command
+# that runs it with a given add-on folder, against an empty add-on folder
+# first (which must fail, or the rest proves nothing), then against each
+# FOLDER: loads_from RUN WHAT FOLDER...
+loads_from() {
+  local run=$1 what=$2
+  shift 2
+  mkdir -p "$scratch/empty"
+  checks=$((checks + 1))
+  if $run "$scratch/empty" >/dev/null 2>&1; then
+    fail "ZEPOK was found with an empty add-on folder: the checks below would prove nothing"
+  fi
+  for folder in "$@"; do
+    check "$what: the library in $folder is not found or not working" $run "$folder"
+  done
+}
+
+# ---- This machine's package --------------------------------------------
+
+say "building the package (release)"
+deb=$(make_package release)
+tree=$ZEPOK_BUILD/release
+# Where Debian's Regina keeps its own add-on, libregutil.so.
+addon=$(dirname "$(dpkg -L libregina3 | grep '/libregutil\.so$')")
+check_package "$deb" "$(dpkg --print-architecture)" "$addon" "$scratch/deb" "$(command -v regina)"
+check "apt-get cannot satisfy the package's dependencies" \
+  as_root apt-get install -s -qq --no-install-recommends "$deb" >/dev/null
+
 say "checking that cmake --install puts the same files in the same places"
 DESTDIR=$scratch/source cmake --install "$tree" >/dev/null
-same "files installed from source" "$expected" \
+same "files installed from source" "$(package_files "$addon")" \
   "$(cd "$scratch/source" && find . -type f | sed 's/^\.//' | sort)"
-file -L "$scratch/deb$addon/libZEPOK.so" | grep -q 'stripped$' || fail "the packaged library is not stripped"
 
 # Runs the check program with FOLDER as the interpreter's add-on folder and
 # no LD_LIBRARY_PATH: run_with_addon_folder FOLDER. FOLDER is mounted over
@@ -76,22 +134,16 @@ if as_root unshare --mount --propagation private -- true 2>/dev/null; then
   run_with_addon_folder() {
     as_root unshare --mount --propagation private -- sh -c \
       'mount --bind "$1" "$2" && exec env -u LD_LIBRARY_PATH regina "$3"' \
-      sh "$1" "$addon" "$ZEPOK_ROOT/packaging/check-installed.rexx"
+      sh "$1" "$addon" "$program"
   }
 else
   say "no private mount namespace here: naming the add-on folder with REGINA_ADDON_DIR"
   run_with_addon_folder() {
-    env -u LD_LIBRARY_PATH REGINA_ADDON_DIR="$1" regina "$ZEPOK_ROOT/packaging/check-installed.rexx"
+    env -u LD_LIBRARY_PATH REGINA_ADDON_DIR="$1" regina "$program"
   }
 fi
-
 say "running a REXX program that loads ZEPOK by name, no LD_LIBRARY_PATH"
-mkdir "$scratch/empty"
-if run_with_addon_folder "$scratch/empty" >/dev/null 2>&1; then
-  fail "ZEPOK was found with an empty add-on folder: the checks below would prove nothing"
-fi
-run_with_addon_folder "$scratch/deb$addon" || fail "the packaged library is not found or not working"
-run_with_addon_folder "$scratch/source$addon" || fail "the library from cmake --install is not found or not working"
+loads_from run_with_addon_folder "$(dpkg --print-architecture)" "$scratch/deb$addon" "$scratch/source$addon"
 
 if [ "${CI:-}" = true ] || [ "${ZEPOK_SYSTEM_INSTALL:-}" = 1 ]; then
   if dpkg-query -W -f='${Status}' rexx-zepok 2>/dev/null | grep -q 'install ok installed'; then
@@ -100,17 +152,35 @@ if [ "${CI:-}" = true ] || [ "${ZEPOK_SYSTEM_INSTALL:-}" = 1 ]; then
     say "installing $(basename "$deb") on this machine"
     trap 'as_root dpkg -r rexx-zepok >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
-    env -u LD_LIBRARY_PATH regina "$ZEPOK_ROOT/packaging/check-installed.rexx" ||
-      fail "the installed package is not found or not working"
-    if [ -f /usr/share/doc/rexx-zepok/examples/demo.rexx ]; then
-      env -u LD_LIBRARY_PATH regina /usr/share/doc/rexx-zepok/examples/demo.rexx >/dev/null ||
-        fail "the installed demo fails"
-    fi
+    check "the installed package is not found or not working" env -u LD_LIBRARY_PATH regina "$program"
+    # As its header says to run it.
+    check "the installed demo fails" sh -c 'cd "$1" && env -u LD_LIBRARY_PATH regina ./demo.rexx >/dev/null' \
+      sh "$docs/examples"
+    same "dpkg -s version" "$version" "$(dpkg-query -W -f='${Version}' rexx-zepok)"
+    check "man does not find rexx-zepok" man -w rexx-zepok >/dev/null 2>&1
+
     as_root dpkg -r rexx-zepok >/dev/null
     trap 'rm -rf "$scratch"' EXIT
-    [ ! -e "$addon/libZEPOK.so" ] || fail "dpkg -r left the library behind"
+    check "dpkg -r left the library behind" test ! -e "$addon/libZEPOK.so"
   fi
 fi
 
-[ "$failures" -eq 0 ] || { echo "$failures install check(s) failed" >&2; exit 1; }
-say "the package installs where the interpreter finds it"
+# ---- The packages of the other architectures ---------------------------
+
+# The Regina of that architecture, unpacked, finds the library through
+# REGINA_ADDON_DIR: its own add-on folder is not on this machine.
+run_foreign_regina() {
+  env -u LD_LIBRARY_PATH REGINA_ADDON_DIR="$1" "$ZEPOK_BUILD/target-$arch/regina" "$program"
+}
+for arch in $(cd "$ZEPOK_ROOT" && cmake --list-presets=package | sed -n 's/^ *"deb-\([^"]*\)".*/\1/p'); do
+  prepare_linux_target "$arch"
+  say "building the $arch package (release-$arch)"
+  deb=$(make_package "release-$arch")
+  root=$ZEPOK_BUILD/target-$arch/root
+  addon=$(dirname "$(cd "$root" && find . -name libregutil.so | sed 's/^\.//')")
+  check_package "$deb" "$arch" "$addon" "$scratch/deb-$arch" "$root/usr/bin/regina"
+  say "running a REXX program that loads ZEPOK from the $arch package, with Debian's $arch Regina $(runner "$arch")"
+  loads_from run_foreign_regina "$arch" "$scratch/deb-$arch$addon"
+done
+
+checks_done
