@@ -18,6 +18,13 @@ if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT AND NOT WIN32)
   endif()
   set(CMAKE_INSTALL_PREFIX ${regina_prefix} CACHE PATH "Install prefix: the interpreter's own" FORCE)
 endif()
+# GNUInstallDirs gives Debian's multiarch library folder (lib/TRIPLET) to
+# native builds only; a build for another Debian architecture goes there
+# as well, where that architecture's Regina has its add-on folder.
+if(CMAKE_CROSSCOMPILING AND ZEPOK_DEBIAN_ARCH AND CMAKE_LIBRARY_ARCHITECTURE
+   AND CMAKE_INSTALL_PREFIX MATCHES "^/usr/?$")
+  set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (LIBDIR)")
+endif()
 include(GNUInstallDirs)
 
 set(ZEPOK_PACKAGE_NAME rexx-zepok)
@@ -42,15 +49,72 @@ else()
   # execute bits.
   install(TARGETS ZEPOK LIBRARY DESTINATION ${ZEPOK_REXX_ADDON_DIR}
     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  # Where the install strips (cpack, cmake --install --strip), it strips as
+  # Debian strips a shared library: also the compilers' .comment and .note
+  # sections, which no loader reads.
+  set(installed_library ${ZEPOK_REXX_ADDON_DIR}/$<TARGET_FILE_NAME:ZEPOK>)
+  if(NOT IS_ABSOLUTE ${ZEPOK_REXX_ADDON_DIR})
+    set(installed_library \${CMAKE_INSTALL_PREFIX}/${installed_library})
+  endif()
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        --strip-unneeded \"\$ENV{DESTDIR}${installed_library}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 endif()
 
-# The README and the demo, where the tree has them.
-foreach(document README.md examples/demo.rexx)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${document})
-    get_filename_component(subfolder ${document} DIRECTORY)
-    install(FILES ${PROJECT_SOURCE_DIR}/${document} DESTINATION ${ZEPOK_DOC_DIR}/${subfolder})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${ZEPOK_DOC_DIR})
+
+set(ZEPOK_PACKAGE_MAINTAINER "ZEPOK developers <zepok@example.org>" CACHE STRING
+  "Maintainer field of the Debian package and of its changelog: a name and a mail address. \
+The default is a placeholder; whoever publishes the package sets their own.")
+
+# The Debian documents: the changelog, compressed as Debian compresses it,
+# and the copyright file in Debian's machine-readable form, made from LICENSE.
+if(NOT WIN32)
+  set(changelog ${PROJECT_SOURCE_DIR}/packaging/changelog.in)
+  file(READ ${changelog} changelog_text)
+  # The version of the latest entry must be the project's.
+  string(REGEX MATCH "^${ZEPOK_PACKAGE_NAME} \\(([^)]*)\\)" entry "${changelog_text}")
+  if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "The latest entry of ${changelog} is for version '${CMAKE_MATCH_1}', "
+      "the project's version is ${PROJECT_VERSION}: add an entry for it.")
   endif()
-endforeach()
+  # The day of that entry is the release date that the manual page shows.
+  string(REGEX MATCH "\n -- [^\n]*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) " trailer
+    "${changelog_text}")
+  set(day ${CMAKE_MATCH_1})
+  set(year ${CMAKE_MATCH_3})
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(FIND months "${CMAKE_MATCH_2}" month)
+  if(NOT trailer OR month LESS 0)
+    message(FATAL_ERROR "No date in the latest entry's trailer line of ${changelog}")
+  endif()
+  math(EXPR month "${month} + 1")
+  string(REGEX REPLACE "^(.)$" "0\\1" month ${month})
+  string(REGEX REPLACE "^(.)$" "0\\1" day ${day})
+  set(ZEPOK_RELEASE_DATE ${year}-${month}-${day})
+
+  configure_file(${changelog} ${PROJECT_BINARY_DIR}/changelog @ONLY)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+    COMMAND gzip -9nkf changelog
+    DEPENDS ${PROJECT_BINARY_DIR}/changelog
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  add_custom_target(zepok_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+  string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)\n\n(.*[^\n])" copyright_line "${licence}")
+  set(ZEPOK_COPYRIGHT ${CMAKE_MATCH_1})
+  # The licence's text as a field's continuation lines: indented by one
+  # space, with " ." for an empty line.
+  string(REPLACE "\n\n" "\n.\n" text "${CMAKE_MATCH_2}")
+  string(REPLACE "\n" "\n " text "${text}")
+  set(ZEPOK_LICENSE_TEXT " ${text}")
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
+
+  install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_BINARY_DIR}/copyright
+    DESTINATION ${ZEPOK_DOC_DIR})
+endif()
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -60,25 +124,57 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "unsigned 32-bit number functions for REXX
 set(CPACK_PACKAGE_DESCRIPTION
   "ZEPOK is an external function package for the Regina REXX interpreter.\n"
   "Its sixteen functions convert unsigned 32-bit numbers between binary,\n"
-  "octal, decimal and hexadecimal text (num2dec, num2hex, num2oct, num2bin)\n"
-  "and compute with them: numadd, numsub, numprod, numdiv, nummod, numor,\n"
-  "numand, numxor, numshl, numshr. A REXX program loads the package with\n"
-  "RxFuncAdd('numinit', 'ZEPOK', 'numinit') and a call of numinit.")
+  "octal, decimal and hexadecimal text, and compute with them as a machine\n"
+  "word does: arithmetic that wraps around, bitwise and, or and exclusive\n"
+  "or, and shifts. A REXX program loads the package with\n"
+  "RxFuncAdd('numinit', 'ZEPOK', 'numinit') and a call of numinit. The\n"
+  "manual page rexx-zepok(7) is its guide.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(ZEPOK_PACKAGE_MAINTAINER "ZEPOK developers" CACHE STRING
-  "Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT ${ZEPOK_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION interpreters)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps names the run-time libraries the library links against:
-# libc6, and libregina3 for the interpreter's registration calls.
+# What the package needs, decided here alone. dpkg-shlibdeps names the
+# libraries that the library is linked with: libc6. Like any plug-in, it is
+# not linked with its host; it calls the interpreter that loads it. Regina's
+# run-time library, which provides those calls to Regina's programs and
+# whose add-on folder the library goes into, is named outright; that folder
+# is named after the interpreter's major.minor version, so another minor
+# version would not find it there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(NOT WIN32)
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+)$" "\\2" regina_minor ${regina_version})
+  string(REGEX REPLACE "\\.[0-9]+$" "" regina_major ${regina_version})
+  math(EXPR regina_next_minor "${regina_minor} + 1")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libregina3 (>= ${regina_version}), libregina3 (<< ${regina_major}.${regina_next_minor})")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS regina-rexx)
 set(CPACK_DEBIAN_PACKAGE_ENHANCES regina-rexx)
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_SIZEOF_VOID_P EQUAL 4)
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE i386)
+# A package cross-built for another Debian architecture (the toolchain of
+# cmake/toolchain-linux-cross.cmake) carries that architecture's name, and
+# dpkg-shlibdeps reads its dependencies as in a cross build: with that
+# architecture's objdump and library folders, and the symbols files of
+# that architecture's libraries, which packaging/fetch-target.sh unpacks
+# with their control files, as packages being built (they are not
+# installed here, and libc6 of another architecture cannot always be).
+if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND ZEPOK_DEBIAN_ARCH)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ZEPOK_DEBIAN_ARCH})
+  file(GLOB target_packages LIST_DIRECTORIES true ${ZEPOK_TARGET_DIR}/packages/*)
+  if(NOT target_packages)
+    message(FATAL_ERROR "No libraries of ${ZEPOK_DEBIAN_ARCH} in ${ZEPOK_TARGET_DIR}/packages: "
+      "run packaging/fetch-target.sh ${ZEPOK_DEBIAN_ARCH}")
+  endif()
+  list(TRANSFORM target_packages PREPEND "-S")
+  list(JOIN target_packages " " target_packages)
+  set(shlibdeps ${PROJECT_BINARY_DIR}/dpkg-shlibdeps-${ZEPOK_DEBIAN_ARCH})
+  file(WRITE ${shlibdeps} "#!/bin/sh\nDEB_HOST_ARCH=${ZEPOK_DEBIAN_ARCH} exec dpkg-shlibdeps ${target_packages} \"$@\"\n")
+  file(CHMOD ${shlibdeps} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+  # CPack looks for dpkg-shlibdeps only where this file has named none.
+  file(WRITE ${PROJECT_BINARY_DIR}/CPackCrossConfig.cmake "set(SHLIBDEPS_EXECUTABLE ${shlibdeps})\n")
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackCrossConfig.cmake)
 endif()
 include(CPack)

@@ -1,45 +1,60 @@
 /* A short tour of ZEPOK: unsigned 32-bit number functions for REXX.
 
-   Load the package once with RxFuncAdd and numinit; after that the sixteen
-   functions are called like built-in ones.  Every value is an unsigned
-   32-bit integer (0 to 4294967295) and arithmetic wraps around, as in C.
+   A program loads the package once, with RxFuncAdd and numinit; after
+   that the sixteen functions are called like built-in ones. Every value
+   is an unsigned 32-bit number, 0 to 4294967295, and the arithmetic wraps
+   around as a machine word does.
 
-   num2dec, num2hex, num2oct and num2bin take one argument: a base letter
-   ("b" binary, "o" octal, "d" decimal, "h" hexadecimal) followed by the
-   number.  A result of ">" and 4294967294 (or its digits) means the number
-   was 4294967295, all 32 bits set, or too large for 32 bits.  The other
-   functions take two decimal numbers; numsub gives the difference without
-   its sign.
+   Run it with its path, as Regina looks for a bare name on PATH only:
+     cd /usr/share/doc/rexx-zepok/examples && regina ./demo.rexx
+   and, from the source, with the library of a build that is not installed:
+     REGINA_ADDON_DIR=build/default regina ./examples/demo.rexx
 
-   Once the package is installed, run it as  regina demo.rexx.  To try a
-   library built in build/default without installing it:
-     REGINA_ADDON_DIR=build/default regina examples/demo.rexx                 */
+   The guide (man rexx-zepok) explains every function and its pitfalls. */
+
+/* A function that Regina does not know stops the program with error 43,
+   instead of running as a shell command. */
 options noext_commands_as_funcs
 
-if RxFuncAdd('numinit', 'ZEPOK', 'numinit') \= 0 then do
-  say 'Cannot register numinit from the ZEPOK library.'
+say 'Loading the package'
+code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
+say "   RxFuncAdd('numinit', 'ZEPOK', 'numinit') returned" code '(0: registered)'
+if code \= 0 & code \= 10 then do
+  say 'Cannot load the ZEPOK library (40: not found): is libZEPOK.so installed,'
+  say 'or its folder named in REGINA_ADDON_DIR?'
   exit 1
 end
-signal on syntax name not_loaded
-call numinit
-signal off syntax
+call show "numinit()", 'registers all sixteen functions'
+call show "RxFuncQuery('numadd')", '0: known'
 
-say 'Base conversions'
+say
+say 'Conversions: a base letter (b, o, d, h), then the number'
 call show "num2hex('d255')"
 call show "num2dec('hFF')"
 call show "num2oct('d8')"
 call show "num2bin('d5')"
 call show "num2dec('b1010')"
 call show "num2hex('h0x1f')"
-call show "num2dec('d-1')"
-call show "num2dec('d99999999999')"
+call show "num2dec('255')", 'the first character is always the tag'
 say
-say 'Arithmetic (modulo 2**32)'
+say 'The overflow marker'
+call show "num2hex('hFFFFFFFE')"
+call show "num2hex('hFFFFFFFF')", 'all 32 bits set'
+call show "num2dec('d-1')", '-1 is all ones'
+call show "num2dec('d99999999999')", 'too large for 32 bits'
+say '   A result that begins with ">" means: all ones (4294967295), or a number'
+say '   too large for 32 bits. The digits after the marker are those of'
+say '   4294967294; pad them after the marker, never in front of it.'
+say
+say 'Arithmetic, wrapping around at 2**32'
 call show "numadd(4294967295, 1)"
-call show "numsub(3, 5)"
+call show "numadd(3, '-5')", '(3 - 5) mod 2**32'
+call show "numsub(3, 5)", 'the distance between 3 and 5'
 call show "numprod(65536, 65536)"
 call show "numdiv(7, 2)"
 call show "nummod(7, 2)"
+call show "numdiv(7, 0)", 'the error value'
+call show "numadd('4294967296', 0)", 'the error value: overflow'
 say
 say 'Bits'
 call show "numor(12, 3)"
@@ -47,17 +62,16 @@ call show "numand(12, 10)"
 call show "numxor(12, 10)"
 call show "numshl(1, 31)"
 call show "numshr(256, 4)"
-
-call numdrop
+say
+say 'Unloading the package'
+call show "numdrop()", 'deregisters all sixteen, numinit too'
+call show "RxFuncQuery('numadd')", '1: unknown'
 exit 0
 
-/* Prints a call and its result in two columns. */
+/* Prints a call, its result (an empty one as '') and a note. */
 show: procedure
-  interpret 'result_text =' arg(1)
-  say '  ' left(arg(1), 24) result_text
+  parse arg call, note
+  interpret 'result_text =' call
+  if result_text == '' then result_text = "''"
+  say strip('  ' left(call, 25) left(result_text, 12) note, 'T')
   return
-
-not_loaded:
-  say 'Cannot load the ZEPOK library: is libZEPOK.so installed,'
-  say 'or its folder named in REGINA_ADDON_DIR?'
-  exit 1
