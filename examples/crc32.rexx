@@ -8,7 +8,9 @@
 options noext_commands_as_funcs
 file = strip(arg(1))
 if file = '' then call fail 'usage: regina ./crc32.rexx FILE'
-if RxFuncAdd('numinit', 'ZEPOK', 'numinit') > 10 then
+code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
+/* 10: registered already (Regina); any other code but 0: not found */
+if code \= 0 & code \= 10 then
   call fail 'cannot load the ZEPOK library: is rexx-zepok installed?'
 call numinit
 if stream(file, 'C', 'OPEN READ') \= 'READY:' then call fail 'cannot read' file

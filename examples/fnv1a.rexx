@@ -7,7 +7,9 @@
    plain REXX would need NUMERIC DIGITS 18 and a division for each byte. */
 options noext_commands_as_funcs
 text = arg(1)
-if RxFuncAdd('numinit', 'ZEPOK', 'numinit') > 10 then do
+code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
+/* 10: registered already (Regina); any other code but 0: not found */
+if code \= 0 & code \= 10 then do
   call lineout '/dev/stderr', 'fnv1a: cannot load the ZEPOK library: is rexx-zepok installed?'
   exit 1
 end

@@ -12,7 +12,9 @@ options noext_commands_as_funcs
 numeric digits 10                  /* offsets up to 4294967295 in full */
 parse arg file start count .
 if file = '' then call fail 'usage: regina ./hexdump.rexx FILE [START [LENGTH]]'
-if RxFuncAdd('numinit', 'ZEPOK', 'numinit') > 10 then
+code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
+/* 10: registered already (Regina); any other code but 0: not found */
+if code \= 0 & code \= 10 then
   call fail 'cannot load the ZEPOK library: is rexx-zepok installed?'
 call numinit
 

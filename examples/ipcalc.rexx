@@ -14,7 +14,9 @@ options noext_commands_as_funcs
 numeric digits 10                  /* the number of hosts goes up to 2**32 - 2 */
 argument = strip(arg(1))
 if argument = '' then call fail 'usage: regina ./ipcalc.rexx ADDRESS[/PREFIX]'
-if RxFuncAdd('numinit', 'ZEPOK', 'numinit') > 10 then
+code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
+/* 10: registered already (Regina); any other code but 0: not found */
+if code \= 0 & code \= 10 then
   call fail 'cannot load the ZEPOK library: is rexx-zepok installed?'
 call numinit
 
