@@ -25,7 +25,7 @@ namespace {
 using zepok_bench::call_case;
 
 // The frame of a call that does nothing: subtracted from every count.
-const call_case empty_call{"empty", "", zepok_bench::no_baseline, {"d255"}, ""};
+const call_case empty_call{"", zepok_bench::no_baseline, {"d255"}, ""};
 
 RexxFunctionHandler* handler_of(const call_case& c) {
     return c.function[0] == '\0' ? zepok_bench::no_baseline : zepok_test::function_named(c.function).handler;
@@ -38,23 +38,22 @@ __attribute__((noinline)) void run(zepok_test::prepared_call& call, RexxFunction
     }
 }
 
-void dump(const call_case& c, const char* side, RexxFunctionHandler* function, long times) {
+void dump(const call_case& c, const std::string& name, RexxFunctionHandler* function, long times) {
     auto call = zepok_bench::prepare(c);
     run(call, function, 1);  // resolve lazy bindings outside the count
-    const std::string name = std::string(side) + "/" + c.name;
     CALLGRIND_ZERO_STATS;
     run(call, function, times);
     CALLGRIND_DUMP_STATS_AT(name.c_str());
 }
 
 int instructions(long times) {
-    dump(empty_call, "empty", handler_of(empty_call), times);
+    dump(empty_call, "empty/empty", handler_of(empty_call), times);
     for (const call_case& c : zepok_bench::cases_in_table_order()) {
         // numinit and numdrop are the interpreter's work (here the
         // stand-in's), measured through regina only.
         if (zepok_test::function_named(c.function).kind == zepok::function_kind::registration) continue;
-        dump(c, "zepok", handler_of(c), times);
-        if (c.baseline != zepok_bench::no_baseline) dump(c, "std", c.baseline, times);
+        dump(c, "zepok/" + zepok_bench::case_name(c), handler_of(c), times);
+        if (c.baseline != zepok_bench::no_baseline) dump(c, "std/" + zepok_bench::case_name(c), c.baseline, times);
     }
     return EXIT_SUCCESS;
 }
@@ -117,7 +116,7 @@ int stack() {
         if (zepok_test::function_named(c.function).kind == zepok::function_kind::registration) continue;
         const std::size_t used = stack_depth(c) - floor;
         deepest = used > deepest ? used : deepest;
-        std::printf("%-46s %zu\n", c.name, used);
+        std::printf("%-46s %zu\n", zepok_bench::case_name(c).c_str(), used);
     }
     std::printf("%-46s %zu\n", "deepest", deepest);
     return EXIT_SUCCESS;

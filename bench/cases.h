@@ -13,13 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace zepok_bench {
 
 struct call_case {
-    const char* name;               // e.g. "num2hex(d255)"
     const char* function;           // the function's name in the package's table
     RexxFunctionHandler* baseline;  // the same work through the standard library
     std::vector<const char*> arguments;
@@ -103,40 +103,44 @@ inline APIRET APIENTRY no_baseline(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING) { re
 
 inline const std::vector<call_case>& call_cases() {
     static const std::vector<call_case> cases = {
-        {"num2dec(hff)", "num2dec", std_convert<10>, {"hff"}, "255"},
-        {"num2dec(hFFFFFFFE)", "num2dec", std_convert<10>, {"hFFFFFFFE"}, "4294967294"},
-        {"num2dec(d99999999999)", "num2dec", std_convert<10>, {"d99999999999"}, ">4294967294"},
-        {"num2hex(d255)", "num2hex", std_convert<16>, {"d255"}, "FF"},
-        {"num2hex(d4294967294)", "num2hex", std_convert<16>, {"d4294967294"}, "FFFFFFFE"},
-        {"num2hex(hFFFFFFFF)", "num2hex", std_convert<16>, {"hFFFFFFFF"}, ">FFFFFFFE"},
-        {"num2oct(d511)", "num2oct", std_convert<8>, {"d511"}, "777"},
-        {"num2oct(d4294967294)", "num2oct", std_convert<8>, {"d4294967294"}, "37777777776"},
-        {"num2bin(d5)", "num2bin", std_convert<2>, {"d5"}, "101"},
-        {"num2bin(hFFFFFFFE)", "num2bin", std_convert<2>, {"hFFFFFFFE"},
-         "11111111111111111111111111111110"},
-        {"num2bin(o37777777776)", "num2bin", std_convert<2>, {"o37777777776"},
-         "11111111111111111111111111111110"},
-        {"num2hex(b11111111111111111111111111111110)", "num2hex", std_convert<16>,
+        {"num2dec", std_convert<10>, {"hff"}, "255"},
+        {"num2dec", std_convert<10>, {"hFFFFFFFE"}, "4294967294"},
+        {"num2dec", std_convert<10>, {"d99999999999"}, ">4294967294"},
+        {"num2hex", std_convert<16>, {"d255"}, "FF"},
+        {"num2hex", std_convert<16>, {"d4294967294"}, "FFFFFFFE"},
+        {"num2hex", std_convert<16>, {"hFFFFFFFF"}, ">FFFFFFFE"},
+        {"num2oct", std_convert<8>, {"d511"}, "777"},
+        {"num2oct", std_convert<8>, {"d4294967294"}, "37777777776"},
+        {"num2bin", std_convert<2>, {"d5"}, "101"},
+        {"num2bin", std_convert<2>, {"hFFFFFFFE"}, "11111111111111111111111111111110"},
+        {"num2bin", std_convert<2>, {"o37777777776"}, "11111111111111111111111111111110"},
+        {"num2hex", std_convert<16>,
          {"b11111111111111111111111111111110"}, "FFFFFFFE"},
-        {"numadd(12,30)", "numadd", std_two_operand<op_add>, {"12", "30"}, "42"},
-        {"numadd(4000000000,294967295)", "numadd", std_two_operand<op_add>, {"4000000000", "294967295"},
-         "4294967295"},
-        {"numadd(99999999999,1)", "numadd", std_two_operand<op_add>, {"99999999999", "1"}, "4294967295"},
-        {"numsub(3,5)", "numsub", std_two_operand<op_sub>, {"3", "5"}, "2"},
-        {"numsub(1,4294967295)", "numsub", std_two_operand<op_sub>, {"1", "4294967295"}, "2"},
-        {"numprod(65535,65537)", "numprod", std_two_operand<op_prod>, {"65535", "65537"}, "4294967295"},
-        {"numdiv(4294967294,7)", "numdiv", std_two_operand<op_div, false>, {"4294967294", "7"}, "613566756"},
-        {"nummod(4294967294,1000)", "nummod", std_two_operand<op_mod, false>, {"4294967294", "1000"}, "294"},
-        {"numor(3221225472,12345)", "numor", std_two_operand<op_or>, {"3221225472", "12345"}, "3221237817"},
-        {"numand(4294967294,65535)", "numand", std_two_operand<op_and>, {"4294967294", "65535"}, "65534"},
-        {"numxor(4294967295,1431655765)", "numxor", std_two_operand<op_xor>, {"4294967295", "1431655765"},
-         "2863311530"},
-        {"numshl(1,31)", "numshl", std_two_operand<op_shl, false>, {"1", "31"}, "2147483648"},
-        {"numshr(4294967295,1)", "numshr", std_two_operand<op_shr, false>, {"4294967295", "1"}, "2147483647"},
-        {"numinit()", "numinit", no_baseline, {}, ""},
-        {"numdrop()", "numdrop", no_baseline, {}, ""},
+        {"numadd", std_two_operand<op_add>, {"12", "30"}, "42"},
+        {"numadd", std_two_operand<op_add>, {"4000000000", "294967295"}, "4294967295"},
+        {"numadd", std_two_operand<op_add>, {"99999999999", "1"}, "4294967295"},
+        {"numsub", std_two_operand<op_sub>, {"3", "5"}, "2"},
+        {"numsub", std_two_operand<op_sub>, {"1", "4294967295"}, "2"},
+        {"numprod", std_two_operand<op_prod>, {"65535", "65537"}, "4294967295"},
+        {"numdiv", std_two_operand<op_div, false>, {"4294967294", "7"}, "613566756"},
+        {"nummod", std_two_operand<op_mod, false>, {"4294967294", "1000"}, "294"},
+        {"numor", std_two_operand<op_or>, {"3221225472", "12345"}, "3221237817"},
+        {"numand", std_two_operand<op_and>, {"4294967294", "65535"}, "65534"},
+        {"numxor", std_two_operand<op_xor>, {"4294967295", "1431655765"}, "2863311530"},
+        {"numshl", std_two_operand<op_shl, false>, {"1", "31"}, "2147483648"},
+        {"numshr", std_two_operand<op_shr, false>, {"4294967295", "1"}, "2147483647"},
+        {"numinit", no_baseline, {}, ""},
+        {"numdrop", no_baseline, {}, ""},
     };
     return cases;
+}
+
+// A case's name in the figures: the call, its arguments unquoted, e.g.
+// "num2hex(d255)", "numadd(12,30)".
+inline std::string case_name(const call_case& c) {
+    std::string name = std::string(c.function) + "(";
+    for (std::size_t i = 0; i < c.arguments.size(); ++i) name.append(i == 0 ? "" : ",").append(c.arguments[i]);
+    return name + ")";
 }
 
 // The cases of every function of the package, in the table's order: each

@@ -33,7 +33,8 @@ bool results_hold() {
         const APIRET rc = call.run(zepok_test::function_named(c.function).handler);
         const std::string_view result(call.result().strptr, call.result().strlength);
         if (rc != 0 || result != c.expected) {
-            std::fprintf(stderr, "%s gave '%.*s', expected '%s'\n", c.name, static_cast<int>(result.size()),
+            std::fprintf(stderr, "%s gave '%.*s', expected '%s'\n", zepok_bench::case_name(c).c_str(),
+                         static_cast<int>(result.size()),
                          result.data(), c.expected);
             ok = false;
         }
@@ -126,10 +127,10 @@ void register_all() {
         // numinit and numdrop are the interpreter's work (here the
         // stand-in's), measured through regina only.
         if (zepok_test::function_named(c.function).kind == zepok::function_kind::registration) continue;
-        benchmark::RegisterBenchmark((std::string("zepok/") + c.name).c_str(), time_call, c,
+        benchmark::RegisterBenchmark(("zepok/" + zepok_bench::case_name(c)).c_str(), time_call, c,
                                      zepok_test::function_named(c.function).handler);
         if (c.baseline != zepok_bench::no_baseline)
-            benchmark::RegisterBenchmark((std::string("std/") + c.name).c_str(), time_call, c, c.baseline);
+            benchmark::RegisterBenchmark(("std/" + zepok_bench::case_name(c)).c_str(), time_call, c, c.baseline);
     }
     for (const parse_case& c : parse_cases) {
         const std::string name = std::string("convert_argument(") + c.name + ")";

@@ -259,8 +259,8 @@ inline bool read_up_to_eight_digits(const char* at, std::size_t length, std::uin
 // words that overlap; false, with nothing read, where any is no digit.
 template <unsigned base>
 inline bool read_nine_to_sixteen_digits(const char* at, std::size_t length, std::uint64_t& value) noexcept {
-    std::uint64_t first = load_up_to_eight(at, 8);
-    std::uint64_t last = load_up_to_eight(at + length - 8, 8);
+    std::uint64_t first = load_eight(at);
+    std::uint64_t last = load_eight(at + length - 8);
     if (!to_digit_numbers<base>(first) || !to_digit_numbers<base>(last)) return false;
     // Of `first`, only the digits before those of `last` count: the shift
     // makes them the low digits of an eight-digit number.

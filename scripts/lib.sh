@@ -67,10 +67,10 @@ need_build_packages() {
     groff-base python3 xxd
 }
 
-# Configures and builds the tree of a preset, quietly: build_tree NAME.
-# (Cache options after NAME are added to the preset's, for a one-off try;
-# the test suites pass none.) Warnings of a build that does not make them
-# errors are shown.
+# Configures and builds the tree of a preset, quietly:
+# build_tree NAME [CACHE OPTIONS...]. The options are added to the
+# preset's (the install suite makes warnings errors in the release
+# presets). Warnings of a build that does not make them errors are shown.
 build_tree() {
   local name=$1
   shift

@@ -34,9 +34,9 @@ trap 'rm -rf "$scratch"' EXIT
 # prints the package's path: make_package PRESET
 make_package() {
   local tree=$ZEPOK_BUILD/$1
-  (cd "$ZEPOK_ROOT" &&
-    logged "$ZEPOK_LOGS/$1.configure.log" cmake --preset "$1" -DZEPOK_WARNINGS_AS_ERRORS=ON &&
-    logged "$ZEPOK_LOGS/$1.build.log" cmake --build --preset "$1") >&2 || return
+  # The release presets leave warnings as warnings for users' compilers;
+  # here, as in every other build of the tests, they fail the build.
+  build_tree "$1" -DZEPOK_WARNINGS_AS_ERRORS=ON >&2 || return
   rm -f "$tree"/rexx-zepok_*.deb
   (cd "$tree" && logged "$ZEPOK_LOGS/$1.package.log" cpack -G DEB) >&2 || return
   compgen -G "$tree/rexx-zepok_*.deb" || { echo "cpack made no package in $tree" >&2; return 1; }
