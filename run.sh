@@ -24,6 +24,7 @@ run_suites() {
       exit 2
     fi
   done
+  rm -f "$ZEPOK_LOGS/skipped-rows"
   for name in "${chosen[@]}"; do
     printf '\n=== suite %s\n' "$name"
     started=$SECONDS
@@ -36,6 +37,10 @@ run_suites() {
     fi
   done
   echo
+  # Interpreter rows that could not run here (scripts/lib.sh, rows_summary).
+  if [ -s "$ZEPOK_LOGS/skipped-rows" ]; then
+    echo "interpreter rows skipped: $(paste -sd';' "$ZEPOK_LOGS/skipped-rows" | sed 's/;/; /g')"
+  fi
   [ ${#failed[@]} -eq 0 ] || echo "failed suites: ${failed[*]}"
   echo "suites: $passed passed, ${#failed[@]} failed"
   [ ${#failed[@]} -eq 0 ]

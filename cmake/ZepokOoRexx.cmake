@@ -1,14 +1,14 @@
-# Open Object Rexx (ooRexx), the second interpreter of the REXX tests, for
-# ZEPOK_OOREXX=ON. In this order:
+# Open Object Rexx (ooRexx), the interpreter of the oorexx row
+# (cmake/ZepokInterpreters.cmake). In this order:
 #   - OOREXX_EXECUTABLE, when it is set: that ooRexx's rexx;
 #   - an installed ooRexx: the rexx on the PATH, when `rexx -v` names
 #     "Open Object Rexx" (Debian's rexx is Regina's);
 #   - ooRexx built from the source archive ZEPOK_OOREXX_SOURCE into
 #     ooRexx/ of this tree, by the target oorexx, once: it is kept as long
 #     as the tree is.
-# Where there is none of them, configuring says so and the tree has no
-# ooRexx tests. Sets zepok_oorexx (its rexx, or empty), and defines the
-# target oorexx in every case, so that a build can always name it.
+# Sets zepok_oorexx (its rexx, or empty), zepok_oorexx_from (where it comes
+# from) or zepok_oorexx_missing (why there is none), and defines the target
+# oorexx in every case, so that a build can always name it.
 #
 # ooRexx finds libZEPOK.so through the loader (LD_LIBRARY_PATH), external
 # REXX routines in the calling program's own folder. Its rxapi daemon
@@ -53,7 +53,6 @@ endif()
 
 if(zepok_oorexx)
   add_custom_target(oorexx)
-  message(STATUS "ooRexx for the REXX tests: ${zepok_oorexx} (${zepok_oorexx_from})")
 elseif(EXISTS ${ZEPOK_OOREXX_SOURCE})
   # Built as its own notes say, into this tree. Building it runs ooRexx
   # (to make rexx.img), which starts an rxapi: a private one, stopped after.
@@ -71,9 +70,8 @@ elseif(EXISTS ${ZEPOK_OOREXX_SOURCE})
     LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
   ExternalProject_Get_Property(oorexx INSTALL_DIR)
   set(zepok_oorexx ${INSTALL_DIR}/bin/rexx)
-  message(STATUS "ooRexx for the REXX tests: built from ${ZEPOK_OOREXX_SOURCE} into ${INSTALL_DIR}")
+  set(zepok_oorexx_from "built from ${ZEPOK_OOREXX_SOURCE} into ${INSTALL_DIR}")
 else()
   add_custom_target(oorexx)
-  message(STATUS "ooRexx for the REXX tests: none (no Open Object Rexx on the PATH, "
-    "no source at ${ZEPOK_OOREXX_SOURCE}): the tree has no ooRexx tests")
+  set(zepok_oorexx_missing "no Open Object Rexx on the PATH, no source at ${ZEPOK_OOREXX_SOURCE}")
 endif()

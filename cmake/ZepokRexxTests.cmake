@@ -1,39 +1,37 @@
 # Tests that run a REXX program through a real interpreter, loading the
 # library of this build by its name "ZEPOK". Each such test exists once per
-# interpreter of the build: Regina always, ooRexx with ZEPOK_OOREXX=ON (see
-# cmake/ZepokOoRexx.cmake). The programs, the case files and the expected
-# results are the same for both.
+# interpreter row that the tree runs (cmake/ZepokInterpreters.cmake: its
+# ZEPOK_INTERPRETERS); the programs, the case files and the expected
+# results are the same for all of them.
 #
 #   zepok_add_rexx_test(NAME PROGRAM [ARGUMENTS...])
-#       the test under every interpreter of the build
-#   zepok_add_interpreter_test(INTERPRETER NAME PROGRAM [ARGUMENTS...])
-#       the test under one of them: regina or oorexx
+#       the test under every row of the tree
+#   zepok_add_interpreter_test(ROW NAME PROGRAM [ARGUMENTS...])
+#       the test under one of them
 #   zepok_rexx_test_properties(NAME PROPERTY VALUE...)
-#       set_tests_properties for NAME under every interpreter
+#       set_tests_properties for NAME under every row
 #   zepok_rexx_test_only_under(INTERPRETER NAME)
-#       for a test of that interpreter's own behaviour: disables NAME
-#       under the others (say why where it is called)
+#       for a test of some interpreters' own behaviour: disables NAME under
+#       the other rows (say why where it is called). INTERPRETER is a kind
+#       (regina, oorexx), a row's name (regina-3.9.5), or a kind and a
+#       version (regina-3.6)
+#   zepok_rexx_test_name(ROW NAME OUT)
+#       the name of test NAME under ROW, in the variable OUT
+#   ZEPOK_REXX_INTERPRETERS
+#       the rows of the tree that can run here
 #
-# Under Regina a test is named NAME; under ooRexx oorexx.NAME, with a
-# leading "rexx." dropped (rexx.registration is oorexx.registration).
-# Every such test carries the label "rexx", ooRexx's also "oorexx".
+# Every such test carries the labels "rexx" and its row's name. REXX
+# programs find the routines that several test programs share (check.rexx,
+# functions.rexx) in tests/rexx: Regina through REGINA_MACROS, ooRexx in the
+# calling program's own folder, which is the same.
 #
-# Regina searches its add-on folder before the loader's paths, so
-# REGINA_ADDON_DIR points it at this build: an installed copy of the
-# package must not stand in for the one under test. REGINA_MACROS names
-# tests/rexx, where the routines that several test programs share live;
-# ooRexx looks for them in the calling program's own folder, which is the
-# same. ooRexx finds the library through LD_LIBRARY_PATH, and each of its
-# tests has an rxapi daemon, and so a registry, of its own, stopped when the
-# test ends; a last test checks that none was left running.
 # The interpreter is not instrumented: for a library built with
 # AddressSanitizer or ThreadSanitizer (g++) that sanitizer's runtime has to
 # be loaded first. ZEPOK_REXX_LAUNCHER, a list, is put before the
 # interpreter's command (for example valgrind and its options).
-find_program(REGINA_EXECUTABLE regina REQUIRED)
+include_guard(GLOBAL)
 set(ZEPOK_REXX_LAUNCHER "" CACHE STRING
   "Command (a list) put before the interpreter in every REXX test, e.g. valgrind;-q")
-option(ZEPOK_OOREXX "Run every REXX test under ooRexx as well (see cmake/ZepokOoRexx.cmake)" OFF)
 
 set(zepok_preload "")
 foreach(sanitizer IN ITEMS address thread)
@@ -46,82 +44,176 @@ foreach(sanitizer IN ITEMS address thread)
   endif()
 endforeach()
 
-# Each interpreter: its command, the environment of its tests, their
-# labels and the start of their names.
-set(ZEPOK_REXX_INTERPRETERS regina)
-set(zepok_regina_command ${ZEPOK_REXX_LAUNCHER} ${REGINA_EXECUTABLE})
-set(zepok_regina_environment
-  "REGINA_ADDON_DIR=$<TARGET_FILE_DIR:ZEPOK>"
-  "LD_LIBRARY_PATH=$<TARGET_FILE_DIR:ZEPOK>"
-  "REGINA_MACROS=${PROJECT_SOURCE_DIR}/tests/rexx"
-  ${zepok_preload})
-set(zepok_regina_labels rexx)
-set(zepok_regina_prefix "")
+include(${CMAKE_CURRENT_LIST_DIR}/ZepokInterpreters.cmake)
 
-if(ZEPOK_OOREXX)
-  include(${CMAKE_CURRENT_LIST_DIR}/ZepokOoRexx.cmake)
-endif()
-if(ZEPOK_OOREXX AND zepok_oorexx)
-  list(APPEND ZEPOK_REXX_INTERPRETERS oorexx)
-  # The daemon's wrapper is no program under test: the sanitizer's runtime
-  # goes to the interpreter alone.
-  set(zepok_oorexx_command ${zepok_private_rxapi} ${zepok_rxapi_root})
-  if(zepok_preload)
-    list(APPEND zepok_oorexx_command ${CMAKE_COMMAND} -E env ${zepok_preload})
+# Each row of the tree: obtained, then its command, the environment of its
+# tests, their labels, the start of their names, their fixtures and their
+# line end, as zepok_ROW_FIELD.
+set(ZEPOK_REXX_INTERPRETERS "")
+set(zepok_rows_skipped "")
+set(zepok_rows_about "")
+set(zepok_fixtures "")
+foreach(row IN LISTS ZEPOK_INTERPRETERS)
+  set(zepok_command "")
+  set(zepok_missing "")
+  set(zepok_launched OFF)
+  string(REPLACE "-" "_" obtain ${zepok_row_${row}_obtained})
+  cmake_language(CALL zepok_obtain_${obtain} ${row})
+  if(zepok_missing)
+    list(APPEND zepok_rows_skipped "${row} (${zepok_missing})")
+    continue()
   endif()
-  list(APPEND zepok_oorexx_command ${ZEPOK_REXX_LAUNCHER} ${zepok_oorexx})
-  set(zepok_oorexx_environment "LD_LIBRARY_PATH=$<TARGET_FILE_DIR:ZEPOK>")
-  set(zepok_oorexx_labels rexx oorexx)
-  set(zepok_oorexx_prefix oorexx.)
-  add_test(NAME oorexx.no_rxapi_left COMMAND ${zepok_private_rxapi} ${zepok_rxapi_root})
-  set_tests_properties(oorexx.no_rxapi_left PROPERTIES
-    FIXTURES_CLEANUP zepok_rxapi LABELS oorexx)
+  list(APPEND ZEPOK_REXX_INTERPRETERS ${row})
+  list(APPEND zepok_rows_about "${row} (${zepok_row_${row}_kind} ${zepok_row_${row}_version}: ${zepok_about})")
+
+  if(NOT zepok_launched)
+    list(PREPEND zepok_command ${ZEPOK_REXX_LAUNCHER})
+  endif()
+  set(environment "")
+  set(library_dir $<TARGET_FILE_DIR:ZEPOK>)
+  if(zepok_row_${row}_library STREQUAL addon-dir)
+    # Regina searches its add-on folder before the loader's paths: an
+    # installed copy of the package must not stand in for the one under test.
+    list(APPEND environment "REGINA_ADDON_DIR=${library_dir}" "LD_LIBRARY_PATH=${library_dir}")
+  elseif(zepok_row_${row}_library STREQUAL loader)
+    list(APPEND environment "LD_LIBRARY_PATH=${library_dir}")
+  elseif(NOT zepok_row_${row}_library STREQUAL beside)
+    message(FATAL_ERROR "Row ${row}: no way of finding the library called ${zepok_row_${row}_library}")
+  endif()
+  if(zepok_row_${row}_kind STREQUAL regina)
+    list(APPEND environment "REGINA_MACROS=${PROJECT_SOURCE_DIR}/tests/rexx")
+  endif()
+  # The sanitizer's runtime goes to the interpreter, not to the programs
+  # started before it (wrappers, the daemon's).
+  set(fixtures "")
+  set(line_end "\n")
+  foreach(fact IN LISTS zepok_row_${row}_facts)
+    if(fact STREQUAL rxapi)
+      if(zepok_preload)
+        list(PREPEND zepok_command ${CMAKE_COMMAND} -E env ${zepok_preload})
+      endif()
+      list(PREPEND zepok_command ${zepok_private_rxapi} ${zepok_rxapi_root})
+      list(APPEND fixtures zepok_rxapi)
+    elseif(fact STREQUAL crlf)
+      set(line_end "\r\n")
+    elseif(NOT fact STREQUAL "-")
+      message(FATAL_ERROR "Row ${row}: no host fact called ${fact}")
+    endif()
+  endforeach()
+  if(zepok_preload AND NOT fixtures)
+    list(APPEND environment ${zepok_preload})
+  endif()
+  if(zepok_row_${row}_runs STREQUAL wine)
+    list(APPEND fixtures zepok_wine)
+  endif()
+  set(zepok_${row}_command ${zepok_command})
+  set(zepok_${row}_environment ${environment})
+  set(zepok_${row}_labels rexx ${row})
+  set(zepok_${row}_fixtures ${fixtures})
+  set(zepok_${row}_line_end "${line_end}")
+  list(APPEND zepok_fixtures ${fixtures})
+endforeach()
+list(JOIN zepok_rows_about ", " about)
+message(STATUS "REXX interpreters: ${about}")
+if(zepok_rows_skipped)
+  list(JOIN zepok_rows_skipped ", " skipped)
+  message(STATUS "REXX interpreters skipped: ${skipped}")
 endif()
 
-# The name of test NAME under INTERPRETER, in the variable OUT.
-function(zepok_rexx_test_name interpreter name out)
-  if(interpreter STREQUAL regina)
+# Nothing that the interpreters started may outlive the tests: an rxapi
+# daemon under this tree's folder, wine's server or programs of this
+# tree's prefix. A last test checks it, after every test that could start
+# one, and alone.
+list(REMOVE_DUPLICATES zepok_fixtures)
+if(zepok_fixtures)
+  set(script ${CMAKE_BINARY_DIR}/nothing-left.sh)
+  set(text "#!/bin/sh\n# What interpreters.nothing_left runs: every check, each to its end.\nstatus=0\n")
+  foreach(fixture IN LISTS zepok_fixtures)
+    if(fixture STREQUAL zepok_rxapi)
+      list(JOIN zepok_private_rxapi "' '" command)
+      string(APPEND text "'${command}' '${zepok_rxapi_root}' || status=1\n")
+    elseif(fixture STREQUAL zepok_wine)
+      string(APPEND text "'${ZEPOK_WINE_RUN}' --left || status=1\n")
+    endif()
+  endforeach()
+  string(APPEND text "exit $status\n")
+  file(WRITE ${script} "${text}")
+  add_test(NAME interpreters.nothing_left COMMAND sh ${script})
+  set_tests_properties(interpreters.nothing_left PROPERTIES
+    FIXTURES_CLEANUP "${zepok_fixtures}" RUN_SERIAL TRUE LABELS "rexx;${ZEPOK_REXX_INTERPRETERS}")
+endif()
+
+function(zepok_rexx_test_name row name out)
+  if(row STREQUAL regina)
     set(${out} ${name} PARENT_SCOPE)
   else()
     string(REGEX REPLACE "^rexx\\." "" name ${name})
-    set(${out} ${zepok_${interpreter}_prefix}${name} PARENT_SCOPE)
+    set(${out} ${row}.${name} PARENT_SCOPE)
   endif()
 endfunction()
 
-function(zepok_add_interpreter_test interpreter name program)
-  if(NOT interpreter IN_LIST ZEPOK_REXX_INTERPRETERS)
+function(zepok_add_interpreter_test row name program)
+  if(NOT row IN_LIST ZEPOK_REXX_INTERPRETERS)
     return()
   endif()
-  zepok_rexx_test_name(${interpreter} ${name} test)
-  add_test(NAME ${test} COMMAND ${zepok_${interpreter}_command} ${program} ${ARGN})
+  zepok_rexx_test_name(${row} ${name} test)
+  add_test(NAME ${test} COMMAND ${zepok_${row}_command} ${program} ${ARGN})
   set_tests_properties(${test} PROPERTIES
-    ENVIRONMENT "${zepok_${interpreter}_environment}"
-    LABELS "${zepok_${interpreter}_labels}"
+    ENVIRONMENT "${zepok_${row}_environment}"
+    LABELS "${zepok_${row}_labels}"
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/rexx)
-  if(interpreter STREQUAL oorexx)
-    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED zepok_rxapi)
+  if(zepok_${row}_fixtures)
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED "${zepok_${row}_fixtures}")
   endif()
+  set_property(GLOBAL APPEND_STRING PROPERTY zepok_rexx_rows "${row} ${test}\n")
 endfunction()
 
+# Each REXX test with its row, "ROW TEST" lines in rexx-rows.txt, for the
+# suites' count per row (scripts/lib.sh), once every directory has added
+# its tests.
+function(zepok_write_rexx_rows)
+  get_property(rows GLOBAL PROPERTY zepok_rexx_rows)
+  file(WRITE ${CMAKE_BINARY_DIR}/rexx-rows.txt "${rows}")
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zepok_write_rexx_rows)
+
 function(zepok_add_rexx_test name program)
-  foreach(interpreter IN LISTS ZEPOK_REXX_INTERPRETERS)
-    zepok_add_interpreter_test(${interpreter} ${name} ${program} ${ARGN})
+  foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
+    zepok_add_interpreter_test(${row} ${name} ${program} ${ARGN})
   endforeach()
 endfunction()
 
+# A pattern of the whole output (PASS_REGULAR_EXPRESSION) names its line
+# ends as the host writes them.
 function(zepok_rexx_test_properties name)
   # ARGN would lose the escape of a ; in a value (a pattern, for example).
   cmake_parse_arguments(PARSE_ARGV 1 property "" "" "")
-  foreach(interpreter IN LISTS ZEPOK_REXX_INTERPRETERS)
-    zepok_rexx_test_name(${interpreter} ${name} test)
-    set_tests_properties(${test} PROPERTIES ${property_UNPARSED_ARGUMENTS})
+  foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
+    zepok_rexx_test_name(${row} ${name} test)
+    set(properties "${property_UNPARSED_ARGUMENTS}")
+    if(NOT zepok_${row}_line_end STREQUAL "\n" AND properties MATCHES "^PASS_REGULAR_EXPRESSION;")
+      string(REPLACE "\n" "${zepok_${row}_line_end}" properties "${properties}")
+    endif()
+    set_tests_properties(${test} PROPERTIES ${properties})
   endforeach()
 endfunction()
 
+# Whether ROW is meant by INTERPRETER (see above), in OUT.
+function(zepok_row_is row interpreter out)
+  set(kind ${zepok_row_${row}_kind})
+  if(interpreter STREQUAL row OR interpreter STREQUAL kind
+     OR interpreter STREQUAL "${kind}-${zepok_row_${row}_version}")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(zepok_rexx_test_only_under only name)
-  foreach(interpreter IN LISTS ZEPOK_REXX_INTERPRETERS)
-    if(NOT interpreter STREQUAL only)
-      zepok_rexx_test_name(${interpreter} ${name} test)
+  foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
+    zepok_row_is(${row} ${only} meant)
+    if(NOT meant)
+      zepok_rexx_test_name(${row} ${name} test)
       set_tests_properties(${test} PROPERTIES DISABLED TRUE)
     endif()
   endforeach()

@@ -76,12 +76,13 @@ function(zepok_windows_standin target)
 endfunction()
 
 # The tests run under wine: every Windows program of the build is started
-# by wine-run, which gives wine a prefix of this build's own and neither a
-# display nor standard input, so that nothing waits for a person. The
-# suites make the prefix before the tests run at once (`wine-run wineboot
-# --init`, then `wine-run --wait`, since wine's helpers finish it) and wait
-# for those helpers again at the end. The tests are listed when they run,
-# not when they are built: the build needs no wine.
+# by wine-run, ZEPOK_WINE_RUN, which gives wine a prefix of this build's
+# own and neither a display nor standard input, so that nothing waits for a
+# person. The suites make the prefix before the tests run at once (`wine-run
+# wineboot --init`, then `wine-run --wait`, since wine's helpers finish it)
+# and wait for those helpers again at the end; `wine-run --left`, the last
+# test, checks that nothing of this prefix is left running. The tests are
+# listed when they run, not when they are built: the build needs no wine.
 #
 # The test programs go into one folder, windows-tests/, with the stand-in
 # regina.dll that they and ZEPOK.dll load (tests/support), as a Windows
@@ -89,12 +90,27 @@ endfunction()
 if(ZEPOK_BUILD_TESTS)
   set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/windows-tests)
   find_program(ZEPOK_WINE wine)
+  set(ZEPOK_WINE_RUN "")
   if(ZEPOK_WINE)
-    set(wine_run ${CMAKE_BINARY_DIR}/wine-run)
-    file(WRITE ${wine_run} "#!/bin/sh
+    set(ZEPOK_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
+    set(prefix ${CMAKE_BINARY_DIR}/wineprefix)
+    file(WRITE ${ZEPOK_WINE_RUN} "#!/bin/sh
 # Runs a Windows program of this build under wine: wine-run PROGRAM [ARGUMENTS...]
 # wine-run --wait waits until wine's helpers for this build have ended.
-WINEPREFIX='${CMAKE_BINARY_DIR}/wineprefix'
+# wine-run --left waits for them up to a minute, then fails if any process
+# of this build's prefix is still running (and stops it).
+prefix='${prefix}'
+if [ \"$1\" = --left ]; then
+  WINEPREFIX=$prefix timeout 60 wineserver -w
+  pids=$(grep -lzxF \"WINEPREFIX=$prefix\" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3)
+  [ -n \"$pids\" ] || { echo \"nothing of $prefix running\"; exit 0; }
+  for pid in $pids; do
+    echo \"left running with $prefix: process $pid, $(tr '\\0' ' ' </proc/$pid/cmdline 2>/dev/null)\" >&2
+  done
+  kill $pids 2>/dev/null
+  exit 1
+fi
+WINEPREFIX=$prefix
 WINEDLLOVERRIDES='mscoree,mshtml='
 WINEDEBUG=-all
 export WINEPREFIX WINEDLLOVERRIDES WINEDEBUG
@@ -102,9 +118,9 @@ unset DISPLAY WAYLAND_DISPLAY
 [ \"$1\" != --wait ] || exec wineserver -w
 exec '${ZEPOK_WINE}' \"$@\" </dev/null
 ")
-    file(CHMOD ${wine_run} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    file(CHMOD ${ZEPOK_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
       WORLD_READ WORLD_EXECUTE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_run})
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${ZEPOK_WINE_RUN})
   else()
     message(WARNING "No wine found (Debian: wine, wine32:i386, wine64): the Windows tests cannot run here")
   endif()

@@ -82,10 +82,11 @@ build_tree() {
 }
 
 # Runs the tests of a preset, quietly: run_tests NAME [CTEST OPTIONS...].
-# Shows ctest's summary line; when a test fails, ctest's output without the
+# Shows ctest's summary line and what each interpreter row passed and
+# failed (rows_summary); when a test fails, ctest's output without the
 # lines of the tests that passed.
 run_tests() {
-  local name=$1 log=$ZEPOK_LOGS/$1.test.log
+  local name=$1 log=$ZEPOK_LOGS/$1.test.log status=0
   shift
   mkdir -p "$ZEPOK_LOGS"
   if (cd "$ZEPOK_ROOT" && ctest --preset "$name" "$@") >"$log" 2>&1; then
@@ -93,7 +94,40 @@ run_tests() {
   else
     grep -Ev '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log" >&2
     echo "(ctest's whole output is in $log)" >&2
-    return 1
+    status=1
+  fi
+  rows_summary "$name"
+  return "$status"
+}
+
+# The interpreter rows of the tree NAME (cmake/ZepokInterpreters.cmake),
+# as its configure step names them: one line per row with what its tests
+# passed and failed in the last ctest run, and one line for the rows that
+# could not run here. The skipped rows are also kept in
+# build/logs/skipped-rows, for run.sh's last line.
+rows_summary() {
+  local name=$1 tree=$ZEPOK_BUILD/$1 skipped
+  [ -f "$tree/rexx-rows.txt" ] || return 0
+  awk 'NR == FNR { row[$2] = $1; next }
+       /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
+         test = $0; sub(/^.*#[0-9]+: /, "", test); sub(/ .*/, "", test)
+         if (!(test in row)) next
+         r = row[test]; seen[r] = 1
+         if ($0 ~ / Passed /) passed[r]++
+         else if ($0 ~ /Not Run/) disabled[r]++
+         else failed[r]++
+       }
+       END {
+         for (r in seen) {
+           line = sprintf("row %s: %d passed, %d failed", r, passed[r], failed[r])
+           if (disabled[r]) line = line sprintf(" (%d disabled)", disabled[r])
+           print line
+         }
+       }' "$tree/rexx-rows.txt" "$ZEPOK_LOGS/$name.test.log" | sort | sed 's/^/  /'
+  skipped=$(sed -n 's/^-- REXX interpreters skipped: //p' "$ZEPOK_LOGS/$name.configure.log" 2>/dev/null || true)
+  if [ -n "$skipped" ]; then
+    echo "  skipped in $name: $skipped"
+    echo "$name: $skipped" >>"$ZEPOK_LOGS/skipped-rows"
   fi
 }
 

@@ -14,15 +14,17 @@ say "building oorexx (the library, and ooRexx itself unless it is installed or b
 build_tree oorexx
 # Which ooRexx, in the words of the configure step; with none, that one
 # line is all the suite says.
-found=$(sed -n 's/^-- ooRexx for the REXX tests: //p' "$ZEPOK_LOGS/oorexx.configure.log")
-say "ooRexx: $found"
-case $found in none*) exit 0 ;; esac
+if grep -q '^-- REXX interpreters skipped: ' "$ZEPOK_LOGS/oorexx.configure.log"; then
+  rows_summary oorexx
+  exit 0
+fi
+say "$(sed -n 's/^-- REXX interpreters: //p' "$ZEPOK_LOGS/oorexx.configure.log")"
 
 say "testing oorexx: every REXX test under ooRexx"
 status=0
 run_tests oorexx || status=$?
 # What each program counted, from the output ctest keeps of every test.
 awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 }
-     /^[0-9]+ passed, [0-9]+ failed$/ { printf "  %-32s %s\n", name, $0 }' \
+     /^[0-9]+ passed, [0-9]+ failed\r?$/ { printf "  %-32s %s\n", name, $0 }' \
   "$ZEPOK_BUILD/oorexx/Testing/Temporary/LastTest.log"
 exit "$status"

@@ -31,7 +31,8 @@ call numinit
 
 tally = ''
 do number = 1 while lines(file) > 0
-  line = strip(linein(file))
+  /* A file written on Windows ends its lines in CR LF. */
+  line = strip(strip(linein(file), 'T', '0d'x))
   if line == '' | left(line, 1) == '#' then iterate
   parse var line call ' => ' expected
   if pos(' => ', line) = 0 then readable = 0

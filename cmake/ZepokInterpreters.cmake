@@ -1,0 +1,228 @@
+# The REXX interpreters that run the REXX tests: one row each. Every REXX
+# test program, case file, example and snippet of the guide is registered
+# once per row that a build tree runs (cmake/ZepokRexxTests.cmake).
+#
+#   name        the row's name; a test NAME runs under it as ROW.NAME, with
+#               a leading "rexx." dropped (oorexx.registration), except
+#               under Debian's Regina, "regina", where it keeps its NAME
+#   platform    the build trees it serves: host (Linux of this machine),
+#               i386, arm64, s390x (another Debian architecture,
+#               cmake/toolchain-linux-cross.cmake), win32, win64 (mingw-w64)
+#   kind        regina or oorexx: whose behaviour a test may be limited to
+#   version     the interpreter's version
+#   obtained    installed: Debian's package on this machine
+#               unpacked: Debian's package of that architecture, laid out by
+#                 packaging/fetch-target.sh in ZEPOK_TARGET_DIR
+#               built: from its source in ../shared, on this machine, once
+#                 per build tree
+#               cross-built: from its source in ../shared with mingw-w64,
+#                 once per build tree (cmake/regina-windows)
+#               installed-or-built: an installed one, else built from
+#                 ../shared (cmake/ZepokOoRexx.cmake)
+#   runs        native; qemu-user (ZEPOK_TARGET_DIR/run); wine (wine-run,
+#               cmake/ZepokWindows.cmake)
+#   library     how it finds the library under test: addon-dir (Regina's
+#               REGINA_ADDON_DIR, and LD_LIBRARY_PATH); loader
+#               (LD_LIBRARY_PATH); beside (ZEPOK.dll copied beside
+#               regina.dll, where Windows looks first)
+#   facts       what the tests must allow for on that host, "-" for none:
+#               rxapi (ooRexx keeps registrations in a daemon: each test
+#               gets one of its own, cmake/private-rxapi.sh); crlf (lines
+#               end in CR LF)
+#
+# A tree runs the rows of its platform that ZEPOK_INTERPRETERS names
+# (the presets choose; by default the first row of the platform). A row
+# whose interpreter cannot be had here (its source or wine missing) is
+# skipped, and configuring says so in one line.
+#
+# Adding an interpreter is one row here, and, if it is obtained, run or
+# finds the library in a way no row has yet, that way below.
+include_guard(GLOBAL)
+
+set(zepok_interpreter_table
+  # name        platform kind   version obtained           runs      library   facts
+  "regina       host     regina 3.6     installed          native    addon-dir -"
+  "regina-3.9.5 host     regina 3.9.5   built              native    addon-dir -"
+  "oorexx       host     oorexx 5.3.0   installed-or-built native    loader    rxapi"
+  "regina       i386     regina 3.6     unpacked           native    addon-dir -"
+  "regina       arm64    regina 3.6     unpacked           qemu-user addon-dir -"
+  "regina       s390x    regina 3.6     unpacked           qemu-user addon-dir -"
+  "regina-3.9.5 win32    regina 3.9.5   cross-built        wine      beside    crlf"
+  "regina-3.9.5 win64    regina 3.9.5   cross-built        wine      beside    crlf"
+)
+
+# Where the sources of the rows that are built come from.
+get_filename_component(source ${PROJECT_SOURCE_DIR}/../shared/regina/regina-3.9.5-src.tar.xz ABSOLUTE)
+set(ZEPOK_REGINA_SOURCE ${source} CACHE FILEPATH
+  "Source archive of Regina 3.9.5, built for the regina-3.9.5 rows")
+
+# This tree's platform.
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(zepok_platform win64)
+elseif(WIN32)
+  set(zepok_platform win32)
+elseif(ZEPOK_DEBIAN_ARCH)
+  set(zepok_platform ${ZEPOK_DEBIAN_ARCH})
+else()
+  set(zepok_platform host)
+endif()
+
+# The rows of this platform: zepok_row_NAME_FIELD for each.
+set(zepok_platform_rows "")
+foreach(row IN LISTS zepok_interpreter_table)
+  separate_arguments(fields UNIX_COMMAND "${row}")
+  list(GET fields 1 platform)
+  if(NOT platform STREQUAL zepok_platform)
+    continue()
+  endif()
+  list(GET fields 0 name)
+  list(APPEND zepok_platform_rows ${name})
+  set(index 2)
+  foreach(field IN ITEMS kind version obtained runs library facts)
+    list(GET fields ${index} zepok_row_${name}_${field})
+    math(EXPR index "${index} + 1")
+  endforeach()
+endforeach()
+if(NOT zepok_platform_rows)
+  message(FATAL_ERROR "No REXX interpreter row for the platform ${zepok_platform} in ${CMAKE_CURRENT_LIST_FILE}")
+endif()
+list(GET zepok_platform_rows 0 first_row)
+set(ZEPOK_INTERPRETERS ${first_row} CACHE STRING
+  "The interpreter rows (cmake/ZepokInterpreters.cmake) whose REXX tests this tree runs")
+foreach(name IN LISTS ZEPOK_INTERPRETERS)
+  if(NOT name IN_LIST zepok_platform_rows)
+    message(FATAL_ERROR "ZEPOK_INTERPRETERS: no row ${name} for ${zepok_platform} (rows: ${zepok_platform_rows})")
+  endif()
+endforeach()
+
+# ---- Obtaining each row's interpreter ---------------------------------
+# Each way sets zepok_command (the interpreter's command, a list) and
+# zepok_about (a few words for the configure log), or zepok_missing (why
+# the row cannot run here).
+
+function(zepok_obtain_installed name)
+  find_program(REGINA_EXECUTABLE regina)
+  if(NOT REGINA_EXECUTABLE)
+    set(zepok_missing "no regina on the PATH (Debian: regina-rexx)" PARENT_SCOPE)
+    return()
+  endif()
+  set(zepok_command ${REGINA_EXECUTABLE} PARENT_SCOPE)
+  set(zepok_about "${REGINA_EXECUTABLE}, installed" PARENT_SCOPE)
+endfunction()
+
+function(zepok_obtain_unpacked name)
+  set(wrapper ${ZEPOK_TARGET_DIR}/regina)
+  if(NOT EXISTS ${wrapper})
+    set(zepok_missing "no ${wrapper} (packaging/fetch-target.sh ${ZEPOK_DEBIAN_ARCH})" PARENT_SCOPE)
+    return()
+  endif()
+  # The row says how the target's programs run; fetch-target.sh decided.
+  file(READ ${ZEPOK_TARGET_DIR}/run run)
+  if(run MATCHES "exec qemu-")
+    set(runs qemu-user)
+  else()
+    set(runs native)
+  endif()
+  if(NOT runs STREQUAL zepok_row_${name}_runs)
+    message(FATAL_ERROR "The ${zepok_platform} row ${name} says it runs ${zepok_row_${name}_runs}, "
+      "but ${ZEPOK_TARGET_DIR}/run runs programs ${runs}")
+  endif()
+  set(zepok_command ${wrapper} PARENT_SCOPE)
+  set(zepok_about "Debian's ${ZEPOK_DEBIAN_ARCH} Regina unpacked in ${ZEPOK_TARGET_DIR}" PARENT_SCOPE)
+endfunction()
+
+# Regina 3.9.5 from its source archive, into the tree as the external
+# project NAME, whose prefix is the folder NAME; the arguments are
+# ExternalProject_Add's for its steps. Sets zepok_missing where there is no
+# archive.
+function(zepok_regina_project name)
+  if(NOT EXISTS ${ZEPOK_REGINA_SOURCE})
+    set(zepok_missing "no source at ${ZEPOK_REGINA_SOURCE}" PARENT_SCOPE)
+    return()
+  endif()
+  include(ExternalProject)
+  ExternalProject_Add(${name}
+    URL ${ZEPOK_REGINA_SOURCE}
+    DOWNLOAD_EXTRACT_TIMESTAMP OFF
+    PREFIX ${CMAKE_BINARY_DIR}/${name}
+    ${ARGN}
+    INSTALL_COMMAND ""
+    LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_OUTPUT_ON_FAILURE ON)
+endfunction()
+
+# Built with its own configure and make: one make job (its makefile moves
+# objects aside and back, and races). Its `make install` stops short; the
+# built tree is used as it is, its libraries found through a wrapper that
+# needs nothing of the test's own LD_LIBRARY_PATH (a test may point that
+# elsewhere).
+function(zepok_obtain_built name)
+  zepok_regina_project(${name}
+    BUILD_IN_SOURCE ON
+    CONFIGURE_COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR>
+    BUILD_COMMAND make -j1
+    BUILD_BYPRODUCTS <SOURCE_DIR>/regina)
+  if(zepok_missing)
+    set(zepok_missing ${zepok_missing} PARENT_SCOPE)
+    return()
+  endif()
+  ExternalProject_Get_Property(${name} SOURCE_DIR)
+  set(wrapper ${CMAKE_BINARY_DIR}/${name}/regina)
+  file(WRITE ${wrapper} "#!/bin/sh
+# Runs a command with the libraries of Regina ${zepok_row_${name}_version}, built in
+# ${SOURCE_DIR}, found first: regina COMMAND... (the tests: regina ${SOURCE_DIR}/regina PROGRAM)
+LD_LIBRARY_PATH='${SOURCE_DIR}'\${LD_LIBRARY_PATH:+:\$LD_LIBRARY_PATH}
+export LD_LIBRARY_PATH
+exec \"\$@\"
+")
+  file(CHMOD ${wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+  set(zepok_command ${wrapper} ${ZEPOK_REXX_LAUNCHER} ${SOURCE_DIR}/regina PARENT_SCOPE)
+  set(zepok_launched ON PARENT_SCOPE)
+  set(zepok_about "built from ${ZEPOK_REGINA_SOURCE} in ${SOURCE_DIR}" PARENT_SCOPE)
+endfunction()
+
+# Cross-built by cmake/regina-windows with this tree's toolchain; then
+# regina.exe and regina.dll, with a copy of ZEPOK.dll beside them, in
+# NAME/run.
+function(zepok_obtain_cross_built name)
+  if(NOT ZEPOK_WINE_RUN)
+    set(zepok_missing "no wine (Debian: wine, wine32:i386, wine64)" PARENT_SCOPE)
+    return()
+  endif()
+  zepok_regina_project(${name}
+    CONFIGURE_COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR}/cmake/regina-windows -B <BINARY_DIR>
+      -G ${CMAKE_GENERATOR} --toolchain ${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release
+      -DZEPOK_MINGW_TRIPLET=${ZEPOK_MINGW_TRIPLET} -DZEPOK_TARGET_DIR=${ZEPOK_TARGET_DIR}
+      -DREGINA_SOURCE=<SOURCE_DIR>
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR>
+    BUILD_BYPRODUCTS <BINARY_DIR>/regina.exe <BINARY_DIR>/regina.dll)
+  if(zepok_missing)
+    set(zepok_missing ${zepok_missing} PARENT_SCOPE)
+    return()
+  endif()
+  set(prefix ${CMAKE_BINARY_DIR}/${name})
+  ExternalProject_Get_Property(${name} BINARY_DIR)
+  set(run ${prefix}/run)
+  set(files ${run}/regina.exe ${run}/regina.dll ${run}/ZEPOK.dll)
+  add_custom_command(OUTPUT ${files}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${run}
+    COMMAND ${CMAKE_COMMAND} -E copy ${BINARY_DIR}/regina.exe ${BINARY_DIR}/regina.dll $<TARGET_FILE:ZEPOK> ${run}
+    DEPENDS ${BINARY_DIR}/regina.exe ${BINARY_DIR}/regina.dll ZEPOK
+    COMMENT "Putting ZEPOK.dll beside Regina ${zepok_row_${name}_version}'s regina.dll")
+  add_custom_target(${name}_with_zepok ALL DEPENDS ${files})
+  set(zepok_command ${ZEPOK_WINE_RUN} ${run}/regina.exe PARENT_SCOPE)
+  set(zepok_about "cross-built from ${ZEPOK_REGINA_SOURCE}, in ${run} with ZEPOK.dll" PARENT_SCOPE)
+endfunction()
+
+function(zepok_obtain_installed_or_built name)
+  include(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ZepokOoRexx.cmake)
+  if(NOT zepok_oorexx)
+    set(zepok_missing "${zepok_oorexx_missing}" PARENT_SCOPE)
+    return()
+  endif()
+  set(zepok_command ${zepok_oorexx} PARENT_SCOPE)
+  set(zepok_about "${zepok_oorexx}, ${zepok_oorexx_from}" PARENT_SCOPE)
+  # ZepokOoRexx.cmake's facts, for the rxapi fact below.
+  set(zepok_private_rxapi ${zepok_private_rxapi} PARENT_SCOPE)
+  set(zepok_rxapi_root ${zepok_rxapi_root} PARENT_SCOPE)
+endfunction()
