@@ -31,8 +31,7 @@ call numinit
 
 tally = ''
 do number = 1 while lines(file) > 0
-  /* A file written on Windows ends its lines in CR LF. */
-  line = strip(strip(linein(file), 'T', '0d'x))
+  line = strip(linein(file))
   if line == '' | left(line, 1) == '#' then iterate
   parse var line call ' => ' expected
   if pos(' => ', line) = 0 then readable = 0
