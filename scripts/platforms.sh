@@ -102,9 +102,10 @@ build_googletest() {
 }
 
 # The suite of a Windows target, NAME win32 or win64: its preset built with
-# mingw-w64 (TRIPLET), ZEPOK.dll's export and import tables checked, then
-# the unit and safety tests and the DLL host run under wine:
-#   windows_suite NAME TRIPLET
+# mingw-w64 (TRIPLET), Regina for Windows cross-built into it
+# (cmake/ZepokInterpreters.cmake), ZEPOK.dll's export and import tables
+# checked, then the unit and safety tests, the DLL host and the REXX tests
+# run under wine: windows_suite NAME TRIPLET
 windows_suite() {
   local name=$1 triplet=$2 tree=$ZEPOK_BUILD/$1 dll headers base expected exported imports symbols
   local folder=$ZEPOK_BUILD/target-$1 compiler=${2%%-*} lock status=0
@@ -166,7 +167,7 @@ windows_suite() {
   # Its helpers finish making it after wineboot has returned.
   logged "$ZEPOK_LOGS/$name.wine.log" "$tree/wine-run" wineboot --init
   "$tree/wine-run" --wait
-  say "testing $name under wine: unit and safety tests, and ZEPOK.dll loaded and called by the DLL host"
+  say "testing $name under wine: unit and safety tests, ZEPOK.dll loaded and called by the DLL host, and the REXX tests by Regina for Windows"
   run_tests "$name" || status=$?
   "$tree/wine-run" --wait
   return "$status"
