@@ -106,9 +106,8 @@ run_tests() {
 # could not run here. The skipped rows are also kept in
 # build/logs/skipped-rows, for run.sh's last line.
 rows_summary() {
-  local name=$1 tree=$ZEPOK_BUILD/$1 skipped
-  [ -f "$tree/rexx-rows.txt" ] || return 0
-  awk 'NR == FNR { row[$2] = $1; next }
+  local name=$1 tree=$ZEPOK_BUILD/$1 log=$ZEPOK_LOGS/$1.test.log skipped
+  [ -f "$tree/rexx-rows.txt" ] && [ -f "$log" ] && awk 'NR == FNR { row[$2] = $1; next }
        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
          test = $0; sub(/^.*#[0-9]+: /, "", test); sub(/ .*/, "", test)
          if (!(test in row)) next
@@ -123,7 +122,7 @@ rows_summary() {
            if (disabled[r]) line = line sprintf(" (%d disabled)", disabled[r])
            print line
          }
-       }' "$tree/rexx-rows.txt" "$ZEPOK_LOGS/$name.test.log" | sort | sed 's/^/  /'
+       }' "$tree/rexx-rows.txt" "$log" | sort | sed 's/^/  /'
   skipped=$(sed -n 's/^-- REXX interpreters skipped: //p' "$ZEPOK_LOGS/$name.configure.log" 2>/dev/null || true)
   if [ -n "$skipped" ]; then
     echo "  skipped in $name: $skipped"
