@@ -63,7 +63,10 @@ else()
     endif()")
 endif()
 
+# The users' pages, in the source's layout, so that the README's links
+# hold where they are installed; the pages for developers are not.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${ZEPOK_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/doc/guide.md DESTINATION ${ZEPOK_DOC_DIR}/doc)
 
 set(ZEPOK_PACKAGE_MAINTAINER "ZEPOK developers <zepok@example.org>" CACHE STRING
   "Maintainer field of the Debian package and of its changelog: a name and a mail address. \
