@@ -51,7 +51,7 @@ package_files() {
     echo "$1/libZEPOK.so"
     echo /usr/share/man/man7/rexx-zepok.7.gz
     echo "$docs/README.md"
-    echo "$docs/doc/guide.md"
+    echo "$docs/guide.md"
     echo "$docs/changelog.gz"
     echo "$docs/copyright"
     for example in "$ZEPOK_ROOT"/examples/*.rexx; do echo "$docs/examples/$(basename "$example")"; done
