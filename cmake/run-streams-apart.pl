@@ -17,6 +17,15 @@ use IO::Select;
 use POSIX ();
 use Socket;
 
+# A sanitizer's runtime, preloaded for the library under test, is for the
+# command alone: this script is no program under test, and runs again
+# without it.
+if (defined $ENV{LD_PRELOAD} && !exists $ENV{ZEPOK_COMMAND_PRELOAD}) {
+    $ENV{ZEPOK_COMMAND_PRELOAD} = delete $ENV{LD_PRELOAD};
+    exec { $^X } $^X, $0, @ARGV or die "$^X: $!\n";
+}
+my $preload = delete $ENV{ZEPOK_COMMAND_PRELOAD};
+
 my ($seconds, @command) = @ARGV;
 die "usage: $0 SECONDS COMMAND...\n" unless @command && $seconds =~ /^\d+$/;
 
@@ -30,6 +39,7 @@ if ($pid == 0) {
     open(STDIN, '<', '/dev/null') or die "/dev/null: $!\n";
     open(STDOUT, '>&', $out_write) or die "stdout: $!\n";
     open(STDERR, '>&', $err_write) or die "stderr: $!\n";
+    $ENV{LD_PRELOAD} = $preload if defined $preload;
     exec { $command[0] } @command or die "$command[0]: $!\n";
 }
 close $out_write;
