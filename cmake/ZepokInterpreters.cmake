@@ -25,7 +25,8 @@
 #               REGINA_ADDON_DIR, and LD_LIBRARY_PATH); loader
 #               (LD_LIBRARY_PATH); beside (ZEPOK.dll copied beside
 #               regina.dll, where Windows looks first)
-#   facts       what the tests must allow for on that host, "-" for none:
+#   facts       what the tests must allow for on that host, separated by
+#               commas, "-" for none:
 #               rxapi (ooRexx keeps registrations in a daemon: each test
 #               gets one of its own, cmake/private-rxapi.sh); crlf (lines
 #               end in CR LF)
@@ -82,6 +83,7 @@ foreach(row IN LISTS zepok_interpreter_table)
     list(GET fields ${index} zepok_row_${name}_${field})
     math(EXPR index "${index} + 1")
   endforeach()
+  string(REPLACE "," ";" zepok_row_${name}_facts "${zepok_row_${name}_facts}")
 endforeach()
 if(NOT zepok_platform_rows)
   message(FATAL_ERROR "No REXX interpreter row for the platform ${zepok_platform} in ${CMAKE_CURRENT_LIST_FILE}")
