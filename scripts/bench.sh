@@ -2,10 +2,12 @@
 # The benchmarks, in full, on this machine:
 #   scripts/bench.sh [all|instructions|inprocess|interpreter|memory]
 # instructions  instructions per call under callgrind, repeatable on a
-#               shared machine: each function through regina against the
-#               interpreter's own cost of the same call (the figure that
-#               matters), and each entry point in process against the C++
-#               standard library (for information)
+#               shared machine: each call through regina against the
+#               interpreter's own cost of the same call, in a plain loop and
+#               inside interpret (the figure that matters), and each entry
+#               point in process against the C++ standard library (for
+#               information); with ZEPOK_BENCH_BEFORE=COMMIT, the calls
+#               through regina also with the library built from COMMIT
 # inprocess     each entry point and the inner pieces timed against the C++
 #               standard library doing the same work (ratios)
 # interpreter   each function through regina, timed against the no-op
@@ -53,13 +55,44 @@ machine() {
   echo "pinned to CPU $cpu; median of $rounds rounds"
 }
 
+# Builds the package's library as it was at commit $1, as the bench preset
+# builds it, into build/before-COMMIT, and names that folder.
+library_at() {
+  local commit dir
+  commit=$(git -C "$ZEPOK_ROOT" rev-parse --short "$1")
+  dir=$ZEPOK_BUILD/before-$commit
+  if [ ! -f "$dir/build/libZEPOK.so" ]; then
+    rm -rf "$dir" && mkdir -p "$dir/source"
+    git -C "$ZEPOK_ROOT" archive "$commit" | tar -x -C "$dir/source"
+    logged "$ZEPOK_LOGS/before-$commit.configure.log" cmake -S "$dir/source" -B "$dir/build" -G Ninja \
+      -DCMAKE_BUILD_TYPE=Release -DZEPOK_BUILD_TESTS=OFF >&2 &&
+      logged "$ZEPOK_LOGS/before-$commit.build.log" cmake --build "$dir/build" --target ZEPOK >&2 || return
+  fi
+  echo "$dir/build"
+}
+
+# Runs the counting program under callgrind with the library in folder $1;
+# the dumps are $2.N.
+count_through_regina() {
+  env REGINA_ADDON_DIR="$1" LD_LIBRARY_PATH="$1:$bin${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
+    valgrind --tool=callgrind --callgrind-out-file="$2" regina "$out/counting.rexx" >"$2.log" 2>&1 ||
+    { tail -n 20 "$2.log" >&2; return 1; }
+}
+
 instructions() {
-  say "instructions per call through regina: each function against nopcall ($counted calls a case, callgrind)"
-  rm -f "$out"/interpreter.callgrind.*
-  "${interpreter_environment[@]}" valgrind --tool=callgrind --callgrind-out-file="$out/interpreter.callgrind" \
-    regina "$ZEPOK_ROOT/bench/interpreter_bench.rexx" count "$counted" >"$out/interpreter.callgrind.log" 2>&1 ||
-    { tail -n 20 "$out/interpreter.callgrind.log" >&2; return 1; }
-  python3 "$ZEPOK_ROOT/bench/tables.py" interpreter "$out"/interpreter.callgrind.[0-9]* |
+  say "instructions per call through regina: each call against nopcall, in a plain loop and inside interpret" \
+    "($counted calls a case, callgrind)"
+  "${interpreter_environment[@]}" regina "$ZEPOK_ROOT/bench/interpreter_bench.rexx" program "$out/counting.rexx" \
+    "$counted"
+  rm -f "$out"/interpreter.callgrind.* "$out"/before.callgrind.*
+  count_through_regina "$tree" "$out/interpreter.callgrind"
+  local before=()
+  if [ -n "${ZEPOK_BENCH_BEFORE:-}" ]; then
+    say "the same with the library of $ZEPOK_BENCH_BEFORE"
+    count_through_regina "$(library_at "$ZEPOK_BENCH_BEFORE")" "$out/before.callgrind"
+    before=(--before "$out/before.callgrind")
+  fi
+  python3 "$ZEPOK_ROOT/bench/tables.py" interpreter "$out/interpreter.callgrind" "${before[@]}" |
     shown "$out/instructions-interpreter.md"
 
   say "instructions per call in process: each entry point against the standard library"
