@@ -11,10 +11,9 @@
    `tally` holds "passed failed" and is '' before the first check. `call`
    is a REXX expression, or a CALL instruction whose RESULT is judged; a
    REXX comment in it can tell two runs of one call apart, as in
-   numinit() /* again */. A result is its text, or "SYNTAX n" when the call
-   raised the syntax condition n: an empty result ('') and a refusal
-   ('SYNTAX 40') stay apart. A failed check says the call, what it gave and
-   what was expected. */
+   numinit() /* again */. What a call gives is its outcome (outcome.rexx):
+   its result's text, or "SYNTAX n". A failed check says the call, what it
+   gave and what was expected. */
 options noext_commands_as_funcs
 parse arg tally, call, expected, got
 passed = word(tally 0, 1)
@@ -23,23 +22,10 @@ if arg() = 1 then do
   say passed 'passed,' failed 'failed'
   return failed > 0
 end
-if arg(4, 'o') then got = zepok_result(call)
+if arg(4, 'o') then got = 'outcome'(call)
 if got == expected then return passed + 1 failed
 say 'FAIL' zepok_shown(call)': got "'zepok_shown(got)'", expected "'zepok_shown(expected)'"'
 return passed failed + 1
-
-/* The text of a call's result, or 'SYNTAX rc'. The call runs here, so the
-   labels of this file must not be names that a call may use. */
-zepok_result: procedure
-  signal on syntax name zepok_refused
-  if translate(word(arg(1), 1)) == 'CALL' then do
-    interpret arg(1)
-    return result
-  end
-  interpret 'zepok_value =' arg(1)
-  return zepok_value
-zepok_refused:
-  return 'SYNTAX' rc
 
 /* A text for a message: long ones (1 MiB arguments, many of them) cut. */
 zepok_shown: procedure

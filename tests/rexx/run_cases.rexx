@@ -13,9 +13,9 @@
    Both sides are REXX expressions, split at the first " => ". The result is
    compared as text, exactly; 'SYNTAX n' means the call raises the syntax
    condition n, and '' an empty result. A call that starts with CALL is run
-   as that instruction and its RESULT judged. {kind} stands for the name of
-   each function of that kind in tests/functions.txt (conversion,
-   two_operand, registration), one case each. Lines starting with # are
+   as that instruction and its RESULT judged. {kind} at the start of a call
+   stands for the name of each function of that kind in tests/functions.txt
+   (conversion, two_operand, registration), one case each. Lines starting with # are
    headings and comments; blank lines are ignored. Cases run in their order,
    in one program, so a case sees what the ones before it did.
 
@@ -40,13 +40,14 @@ do number = 1 while lines(file) > 0
     tally = 'check'(tally, file 'line' number, 'CALL => EXPECTED', line)
     iterate
   end
-  parse var call before '{' kind '}' after
-  if kind == '' then
-    tally = 'check'(tally, strip(call), expected)
+  call = strip(call)
+  if left(call, 1) \== '{' then
+    tally = 'check'(tally, call, expected)
   else do
+    parse var call '{' kind '}' after
     names = 'functions'(kind)
     do i = 1 to words(names)
-      tally = 'check'(tally, strip(before || word(names, i) || after), expected)
+      tally = 'check'(tally, word(names, i) || after, expected)
     end
   end
 end

@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace zepok_test {
 
 std::string project_file(const std::string& path) {
-    std::ifstream in(std::string(ZEPOK_SOURCE_DIR) + "/" + path);
+    std::ifstream in(std::string(ZEPOK_SOURCE_DIR) + "/" + path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

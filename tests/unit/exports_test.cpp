@@ -1,6 +1,7 @@
 // The package's table against the tests' own statement of the functions
-// and against the export lists in exports/: the names, the registration
-// order, the kinds and the export ordinals must all agree.
+// and against the export ordinals in exports/ZEPOK.def: the names, the
+// registration order, the kinds and the ordinals must all agree. (What an
+// ELF build exports is checked on the library itself: exported_symbols.)
 #include "written_facts.h"
 #include "zepok.h"
 
@@ -55,22 +56,6 @@ TEST(Exports, ModuleDefinitionHasTheTableAtTheWrittenOrdinals) {
 
     std::set<std::string> names;
     for (const auto& entry : by_ordinal) names.insert(entry.second);
-    EXPECT_EQ(names, table_names());
-}
-
-TEST(Exports, VersionScriptHasTheTable) {
-    const std::string map = project_file("exports/zepok.map");
-    const auto global = map.find("global:");
-    const auto local = map.find("local:");
-    ASSERT_NE(global, std::string::npos);
-    ASSERT_NE(local, std::string::npos);
-    EXPECT_NE(map.find("*;", local), std::string::npos) << "everything else stays local";
-
-    const std::string globals = map.substr(global + 7, local - global - 7);
-    std::set<std::string> names;
-    const std::regex symbol(R"((\w+)\s*;)");
-    for (auto it = std::sregex_iterator(globals.begin(), globals.end(), symbol); it != std::sregex_iterator(); ++it)
-        names.insert((*it)[1]);
     EXPECT_EQ(names, table_names());
 }
 

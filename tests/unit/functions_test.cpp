@@ -1,7 +1,8 @@
-// The sixteen functions' documented results, called as the interpreter
-// calls them; the model that judges the safety tests must give the same.
+// The documented calls of the case files (tests/rexx/*.cases), called as
+// the interpreter calls them; the model that judges the safety tests and
+// writes the random cases must give the same.
 #include "call.h"
-#include "function_cases.h"
+#include "case_file.h"
 #include "model.h"
 
 #include <gtest/gtest.h>
@@ -9,20 +10,20 @@
 #include <string>
 
 namespace zepok_test {
-void PrintTo(const function_case& c, std::ostream* os) { *os << describe(c.function.c_str(), c.arguments); }
+void PrintTo(const documented_call& c, std::ostream* os) { *os << c.where << ": " << describe(c.function.c_str(), c.arguments); }
 }  // namespace zepok_test
 
 namespace {
 
+using zepok_test::documented_call;
 using zepok_test::function_named;
-using zepok_test::function_case;
 
-class FunctionCases : public testing::TestWithParam<function_case> {};
+class DocumentedCalls : public testing::TestWithParam<documented_call> {};
 
-TEST_P(FunctionCases, PackageGivesTheResult) {
-    const function_case& c = GetParam();
+TEST_P(DocumentedCalls, PackageGivesTheResult) {
+    const documented_call& c = GetParam();
     const auto out = zepok_test::observe(function_named(c.function).handler, c.arguments);
-    const std::string call = zepok_test::describe(c.function.c_str(), c.arguments);
+    const std::string call = c.where + ": " + zepok_test::describe(c.function.c_str(), c.arguments);
     if (!c.result) {
         EXPECT_EQ(out.rc, zepok::invalid_call) << call;
         EXPECT_TRUE(out.descriptor_kept && out.buffer_untouched) << call;
@@ -41,17 +42,17 @@ TEST_P(FunctionCases, PackageGivesTheResult) {
 }
 
 // A fault in the judge would hide faults in the package.
-TEST_P(FunctionCases, ModelGivesTheResult) {
-    const function_case& c = GetParam();
+TEST_P(DocumentedCalls, ModelGivesTheResult) {
+    const documented_call& c = GetParam();
     const auto answer = zepok_model::call(c.function, c.arguments);
-    const std::string call = zepok_test::describe(c.function.c_str(), c.arguments);
+    const std::string call = c.where + ": " + zepok_test::describe(c.function.c_str(), c.arguments);
     EXPECT_EQ(answer.rc, c.result ? 0u : 40u) << call;
     if (c.result) {
         EXPECT_EQ(answer.text, *c.result) << call;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Documented, FunctionCases, testing::ValuesIn(zepok_test::function_cases()));
+INSTANTIATE_TEST_SUITE_P(CaseFiles, DocumentedCalls, testing::ValuesIn(zepok_test::documented_calls()));
 
 // The overflow of one call is gone by the next.
 TEST(Indicator, BelongsToOneCall) {

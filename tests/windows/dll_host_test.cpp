@@ -6,7 +6,7 @@
 // stack pointer across it: a function that is not stdcall leaves its 20
 // bytes of arguments on the stack, and the interpreter would crash later.
 #include "call.h"
-#include "function_cases.h"
+#include "case_file.h"
 #include "written_facts.h"
 
 #include <windows.h>
@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace zepok_test {
-void PrintTo(const function_case& c, std::ostream* os) { *os << describe(c.function.c_str(), c.arguments); }
+void PrintTo(const documented_call& c, std::ostream* os) { *os << c.where << ": " << describe(c.function.c_str(), c.arguments); }
 }  // namespace zepok_test
 
 #if defined(__i386__)
@@ -55,7 +55,7 @@ _zepok_host_measured_call@20:
 
 namespace {
 
-using zepok_test::function_case;
+using zepok_test::documented_call;
 using zepok_test::written_function;
 using zepok_test::written_functions;
 
@@ -123,12 +123,23 @@ TEST(Dll, EachFunctionByNameAndByOrdinalIsOneAddress) {
     }
 }
 
-class DllCases : public testing::TestWithParam<function_case> {};
+// numinit and numdrop through the DLL: each goes through the whole table,
+// with the stand-in regina.dll recording it, and refuses any argument.
+TEST(Dll, RegistrationFunctionsServeAndRefuse) {
+    for (const auto& row : written_functions()) {
+        if (row.kind != "registration") continue;
+        for (const std::vector<zepok_test::argument>& arguments :
+             {std::vector<zepok_test::argument>{}, {""}, {std::nullopt}, {"1", "2"}})
+            EXPECT_EQ(judge_dll_call(row.name, arguments).fault, "") << zepok_test::describe(row.name.c_str(), arguments);
+    }
+}
+
+class DllCases : public testing::TestWithParam<documented_call> {};
 
 TEST_P(DllCases, GiveTheDocumentedResult) {
-    const function_case& c = GetParam();
+    const documented_call& c = GetParam();
     const auto v = judge_dll_call(c.function, c.arguments);
-    const std::string call = zepok_test::describe(c.function.c_str(), c.arguments);
+    const std::string call = c.where + ": " + zepok_test::describe(c.function.c_str(), c.arguments);
     EXPECT_EQ(v.fault, "") << call;
     if (c.result)
         EXPECT_EQ(v.seen.text, *c.result) << call;
@@ -139,11 +150,11 @@ TEST_P(DllCases, GiveTheDocumentedResult) {
 // A result buffer with room for the text but not its NUL, and none at
 // all, are replaced by a block from the stand-in's RexxAllocateMemory;
 // where that fails, the call is refused.
-class DllCasesWithText : public testing::TestWithParam<function_case> {};
+class DllCasesWithText : public testing::TestWithParam<documented_call> {};
 
 TEST_P(DllCasesWithText, TooSmallBufferIsReplacedByTheInterpretersMemory) {
-    const function_case& c = GetParam();
-    const std::string call = zepok_test::describe(c.function.c_str(), c.arguments);
+    const documented_call& c = GetParam();
+    const std::string call = c.where + ": " + zepok_test::describe(c.function.c_str(), c.arguments);
     for (const zepok_test::result_buffer buffer :
          {zepok_test::result_buffer{false, c.result->size(), false}, zepok_test::result_buffer{true, 0, false},
           zepok_test::result_buffer{false, c.result->size(), true}}) {
@@ -153,15 +164,15 @@ TEST_P(DllCasesWithText, TooSmallBufferIsReplacedByTheInterpretersMemory) {
     }
 }
 
-std::vector<function_case> cases_with_text() {
-    std::vector<function_case> chosen;
-    for (const function_case& c : zepok_test::function_cases())
+std::vector<documented_call> cases_with_text() {
+    std::vector<documented_call> chosen;
+    for (const documented_call& c : zepok_test::documented_calls())
         if (c.result && !c.result->empty()) chosen.push_back(c);
     return chosen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Documented, DllCases, testing::ValuesIn(zepok_test::function_cases()));
-INSTANTIATE_TEST_SUITE_P(Documented, DllCasesWithText, testing::ValuesIn(cases_with_text()));
+INSTANTIATE_TEST_SUITE_P(CaseFiles, DllCases, testing::ValuesIn(zepok_test::documented_calls()));
+INSTANTIATE_TEST_SUITE_P(CaseFiles, DllCasesWithText, testing::ValuesIn(cases_with_text()));
 
 #if defined(__i386__)
 extern "C" APIRET __cdecl cdecl_handler(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING result) {
