@@ -98,18 +98,18 @@ end
 
 say 'ns per call, median of' rounds 'rounds of' calls 'calls (calls without arguments:' max(1, calls % 100)'),',
     'bare loop subtracted'
-say left('call', 38) right('ZEPOK', 8) right('no-op', 8) right('REXX', 8),
+say left('call', 46) right('ZEPOK', 8) right('no-op', 8) right('REXX', 8),
     right('ZEPOK/no-op', 12) right('ZEPOK/REXX', 11) ' plain REXX'
 do c = 1 to cases
   loop = median('loop.'c, rounds)
   lib = per_call(median('lib.'c, rounds) - loop, n.c)
   nop = per_call(median('nop.'c, rounds) - loop, n.c)
   rexx = per_call(median('rexx.'c, rounds) - loop, n.c)
-  parse var plain.c . '=' shown
+  shown = plain.c
   if length(shown) > 40 then shown = left(shown, 37)'...'
-  say left(call_text.c, 38) right(format(lib, , 0), 8) right(format(nop, , 0), 8),
+  say left(call_text.c, 46) right(format(lib, , 0), 8) right(format(nop, , 0), 8),
       right(format(rexx, , 0), 8) right(format(lib / max(nop, 1), , 2), 12),
-      right(format(lib / max(rexx, 1), , 2), 11) ' 'strip(shown)
+      right(format(lib / max(rexx, 1), , 2), 11) ' 'shown
 end
 exit 0
 

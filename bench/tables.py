@@ -110,8 +110,9 @@ def interpreter(prefix, before_prefix):
             text = form.format(figure(before, call, loop)) + " → " + text
         return text
 
-    print("| call | floor, loop | floor, interpret | added" + (" (before → now)" if before else "") +
-          " | ratio, loop | ratio, interpret |")
+    then = " (before → now)" if before else ""
+    print(f"| call | floor, plain loop | floor, in interpret | added{then} | ratio, plain loop{then} |"
+          f" ratio, in interpret{then} |")
     print("|---|---:|---:|---:|---:|---:|")
     spread = 0.0
     for call in calls:

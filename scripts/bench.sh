@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# The benchmarks, in full, on this machine:
+# The benchmarks, in full, on this machine, of the calls in bench/calls.txt
+# (doc/performance.md shows and explains the figures):
 #   scripts/bench.sh [all|instructions|inprocess|interpreter|memory]
 # instructions  instructions per call under callgrind, repeatable on a
 #               shared machine: each call through regina against the
 #               interpreter's own cost of the same call, in a plain loop and
-#               inside interpret (the figure that matters), and each entry
-#               point in process against the C++ standard library (for
-#               information); with ZEPOK_BENCH_BEFORE=COMMIT, the calls
-#               through regina also with the library built from COMMIT
-# inprocess     each entry point and the inner pieces timed against the C++
-#               standard library doing the same work (ratios)
-# interpreter   each function through regina, timed against the no-op
+#               inside interpret (the figure that matters), and each call in
+#               process against the C++ standard library's reading of its
+#               arguments (for information); with ZEPOK_BENCH_BEFORE=COMMIT,
+#               the calls through regina also with the library of COMMIT
+# inprocess     each call and the inner pieces timed against the C++
+#               standard library (ratios)
+# interpreter   each call through regina, timed against the no-op
 #               external function and against plain REXX (ns per call)
 # memory        heap blocks per call (none) and stack use per call
 # Timings run pinned to one core (ZEPOK_BENCH_CPU, default the last one)
@@ -18,8 +19,9 @@
 # in-process rounds run in random order, so that a noisy moment hits both
 # sides of a pair alike. With ZEPOK_BENCH_SMOKE=1 (scripts/test-bench.sh)
 # every benchmark runs once with tiny counts, its figures go to files only,
-# and what is checked is that it runs and that its calls give the package's
-# results.
+# and what is checked is that it runs, that its calls give what the model
+# of the package gives and that each plain REXX equivalent gives what
+# ZEPOK gives.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -95,7 +97,7 @@ instructions() {
   python3 "$ZEPOK_ROOT/bench/tables.py" interpreter "$out/interpreter.callgrind" "${before[@]}" |
     shown "$out/instructions-interpreter.md"
 
-  say "instructions per call in process: each entry point against the standard library"
+  say "instructions per call in process: each call against the standard library's reading of its arguments"
   rm -f "$out"/inprocess.callgrind.*
   valgrind --tool=callgrind --callgrind-out-file="$out/inprocess.callgrind" \
     "$bin/zepok_call_counts" instructions "$counted" >"$out/inprocess.callgrind.log" 2>&1 ||
@@ -105,7 +107,7 @@ instructions() {
 }
 
 inprocess() {
-  say "in process: each entry point timed against the standard library"
+  say "in process: each call and the inner pieces timed against the standard library"
   { machine; pinned "$bin/zepok_inprocess_bench" --benchmark_repetitions="$rounds" \
       --benchmark_min_time="$min_time" --benchmark_enable_random_interleaving=true \
       --benchmark_report_aggregates_only=true --benchmark_out="$out/inprocess.json" \
@@ -115,7 +117,7 @@ inprocess() {
 }
 
 interpreter() {
-  say "through regina: each function timed against the no-op external function and plain REXX"
+  say "through regina: each call timed against the no-op external function and plain REXX"
   { machine; "${interpreter_environment[@]}" taskset -c "$cpu" \
       regina "$ZEPOK_ROOT/bench/interpreter_bench.rexx" time "$calls" "$rounds"; } | shown "$out/interpreter.txt"
 }
