@@ -63,7 +63,14 @@ else()
     endif()")
 endif()
 
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${ZEPOK_DOC_DIR})
+# The users' pages, the README and the guide, side by side; the pages for
+# developers are not installed. The installed README links to the guide
+# where it lies there (doc/check_installed_links.cmake tests every link).
+file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+string(REPLACE "](doc/guide.md)" "](guide.md)" readme "${readme}")
+file(WRITE ${PROJECT_BINARY_DIR}/README.md "${readme}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+install(FILES ${PROJECT_BINARY_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/guide.md DESTINATION ${ZEPOK_DOC_DIR})
 
 set(ZEPOK_PACKAGE_MAINTAINER "ZEPOK developers <zepok@example.org>" CACHE STRING
   "Maintainer field of the Debian package and of its changelog: a name and a mail address. \

@@ -1,18 +1,68 @@
 # Tests that run a REXX program through the interpreter and compare what it
-# prints, standard output and standard error together, with a text:
+# prints with a text:
 #
 #   zepok_add_rexx_output_test(NAME EXPECTED PROGRAM [ARGUMENTS...])
+#       standard output and standard error together must be EXPECTED
+#   zepok_add_rexx_streams_test(NAME EXPECTED PROGRAM [ARGUMENTS...])
+#       each stream apart and the exit status, as cmake/run-streams-apart.pl
+#       writes them: "stdout: LINE"..., "stderr: LINE"..., "exit status N"
+#   zepok_add_rexx_error_test(NAME MESSAGE PROGRAM [ARGUMENTS...])
+#       the program writes MESSAGE, one line, to standard error, nothing to
+#       standard output, and ends with exit status 1
 #
 # The test passes when the output is EXPECTED exactly, to the last line
 # end. A program that fails prints the interpreter's error message, which
 # no expected text holds; ctest does not look at the exit code of a test
-# whose output it matches.
+# whose output it matches, which is why the streams test prints it.
+# A streams test whose program runs longer than ZEPOK_REXX_SECONDS is
+# stopped and fails (a program that hangs on bad input, for example).
 include_guard(GLOBAL)
+
+if(ZEPOK_REXX_LAUNCHER)
+  set(zepok_rexx_seconds_default 120)    # valgrind and its like are slow
+else()
+  set(zepok_rexx_seconds_default 10)
+endif()
+set(ZEPOK_REXX_SECONDS ${zepok_rexx_seconds_default} CACHE STRING
+  "Seconds after which a streams test of a REXX program stops it and fails")
+find_program(PERL_EXECUTABLE perl REQUIRED)
+
+# The command that runs COMMAND... with its streams told apart, in the
+# variable OUT: zepok_streams_apart_command(OUT COMMAND...)
+function(zepok_streams_apart_command out)
+  set(${out} ${PERL_EXECUTABLE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run-streams-apart.pl ${ZEPOK_REXX_SECONDS}
+    ${ARGN} PARENT_SCOPE)
+endfunction()
+
+# The pattern that matches TEXT exactly, in the variable OUT, fit for the
+# property PASS_REGULAR_EXPRESSION.
+function(zepok_exact_pattern text out)
+  string(REGEX REPLACE "([][\\\\^$.|?*+(){}])" "\\\\\\1" pattern "${text}")
+  # The property is a list of patterns: a ; must not split this one.
+  string(REPLACE ";" "\\;" pattern "${pattern}")
+  set(${out} "^${pattern}$" PARENT_SCOPE)
+endfunction()
+
+function(zepok_expect_exact_output name expected)
+  zepok_exact_pattern("${expected}" pattern)
+  zepok_rexx_test_properties(${name} PASS_REGULAR_EXPRESSION "${pattern}")
+endfunction()
 
 function(zepok_add_rexx_output_test name expected program)
   zepok_add_rexx_test(${name} ${program} ${ARGN})
-  string(REGEX REPLACE "([][\\\\^$.|?*+(){}])" "\\\\\\1" pattern "${expected}")
-  # The property is a list of patterns: a ; must not split this one.
-  string(REPLACE ";" "\\;" pattern "${pattern}")
-  zepok_rexx_test_properties(${name} PASS_REGULAR_EXPRESSION "^${pattern}$")
+  zepok_expect_exact_output(${name} "${expected}")
+endfunction()
+
+function(zepok_add_rexx_streams_test name expected program)
+  # Each interpreter's command, in this function's scope only, runs under
+  # the script that tells the streams apart.
+  foreach(interpreter IN LISTS ZEPOK_REXX_INTERPRETERS)
+    zepok_streams_apart_command(zepok_${interpreter}_command ${zepok_${interpreter}_command})
+  endforeach()
+  zepok_add_rexx_test(${name} ${program} ${ARGN})
+  zepok_expect_exact_output(${name} "${expected}")
+endfunction()
+
+function(zepok_add_rexx_error_test name message program)
+  zepok_add_rexx_streams_test(${name} "stderr: ${message}\nexit status 1\n" ${program} ${ARGN})
 endfunction()

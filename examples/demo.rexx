@@ -18,14 +18,10 @@ options noext_commands_as_funcs
 
 say 'Loading the package'
 code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
+if code \= 0 & code \= 10 then call cannot_load code
 say "   RxFuncAdd('numinit', 'ZEPOK', 'numinit') returned" code '(0: registered)'
-if code \= 0 & code \= 10 then do
-  say 'Cannot load the ZEPOK library (40: not found): is libZEPOK.so installed,'
-  say 'or its folder named in REGINA_ADDON_DIR?'
-  exit 1
-end
 call show "numinit()", 'registers all sixteen functions'
-call show "RxFuncQuery('numadd')", '0: known'
+call show "RxFuncQuery('numadd')", '0: known, 1: unknown'
 
 say
 say 'Conversions: a base letter (b, o, d, h), then the number'
@@ -65,7 +61,8 @@ call show "numshr(256, 4)"
 say
 say 'Unloading the package'
 call show "numdrop()", 'deregisters all sixteen, numinit too'
-call show "RxFuncQuery('numadd')", '1: unknown'
+call show "RxFuncQuery('numadd')", '0: known, 1: unknown'
+say '   Regina forgets numadd; ooRexx keeps a function that the program has called.'
 exit 0
 
 /* Prints a call, its result (an empty one as '') and a note. */
@@ -75,3 +72,14 @@ show: procedure
   if result_text == '' then result_text = "''"
   say strip('  ' left(call, 25) left(result_text, 12) note, 'T')
   return
+
+/* Ends the demo with RxFuncAdd's code and its likely cause. */
+cannot_load:
+  select
+    when arg(1) = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
+    when arg(1) = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
+    when arg(1) = 1 then cause = 'libZEPOK.so not found; ooRexx needs its folder in LD_LIBRARY_PATH'
+    otherwise cause = 'see RxFuncAdd in man rexx-zepok'
+  end
+  call lineout 'stderr', 'demo: cannot load ZEPOK (RxFuncAdd returned' arg(1)'):' cause
+  exit 1

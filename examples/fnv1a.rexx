@@ -6,14 +6,8 @@
    prime with numprod, which wraps around at 2**32 as the hash needs;
    plain REXX would need NUMERIC DIGITS 18 and a division for each byte. */
 options noext_commands_as_funcs
-text = arg(1)
-code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
-/* 10: registered already (Regina); any other code but 0: not found */
-if code \= 0 & code \= 10 then do
-  call lineout '/dev/stderr', 'fnv1a: cannot load the ZEPOK library: is rexx-zepok installed?'
-  exit 1
-end
-call numinit
+text = arg(1)                      /* no text at all: the empty text */
+call load_zepok
 
 prime = 16777619
 hash = num2dec('h811C9DC5')          /* the offset basis */
@@ -29,3 +23,24 @@ hex8: procedure
   digits = num2hex('d' || arg(1))
   if left(digits, 1) == '>' then return 'FFFFFFFF'
   return right(digits, 8, '0')
+
+/* Loads the package, or ends the program with RxFuncAdd's code and its
+   likely cause. */
+load_zepok:
+  code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
+  if code = 0 | code = 10 then do       /* 10: registered already (Regina) */
+    call numinit
+    return
+  end
+  select
+    when code = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
+    when code = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
+    when code = 1 then cause = 'libZEPOK.so not found; ooRexx needs its folder in LD_LIBRARY_PATH'
+    otherwise cause = 'see RxFuncAdd in man rexx-zepok'
+  end
+  call fail 'cannot load ZEPOK (RxFuncAdd returned' code'):' cause
+
+/* One line on standard error, and exit status 1. */
+fail:
+  call lineout 'stderr', 'fnv1a:' arg(1)
+  exit 1

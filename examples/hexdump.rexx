@@ -1,26 +1,38 @@
-/* hexdump.rexx FILE [START [LENGTH]]: a file in hexadecimal and as text,
-   sixteen bytes a line, in the layout of xxd:
+/* hexdump.rexx [-s START] [-l LENGTH] FILE: a file in hexadecimal and as
+   text, sixteen bytes a line, in the layout of xxd:
      00000000: 5a45 504f 4b20 6973 2061 6e20 6578 7465  ZEPOK is an exte
    START, the first byte shown (counted from 0), and LENGTH, the number of
    bytes, are decimal (512) or tagged as the package's conversion functions
-   read them: h200, o1000, b1000000000, d512.
-     regina ./hexdump.rexx FILE h200 64
+   read them: h200, o1000, b1000000000, d512; each is at most 4294967295
+   (hFFFFFFFF). The options come first, as in xxd, so that the file name
+   may contain blanks:
+     regina ./hexdump.rexx -s h200 -l 64 FILE
 
    num2dec reads the tagged numbers and num2hex writes the offsets, in
    lower case here, like the bytes. */
 options noext_commands_as_funcs
 numeric digits 10                  /* offsets up to 4294967295 in full */
-parse arg file start count .
-if file = '' then call fail 'usage: regina ./hexdump.rexx FILE [START [LENGTH]]'
-code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
-/* 10: registered already (Regina); any other code but 0: not found */
-if code \= 0 & code \= 10 then
-  call fail 'cannot load the ZEPOK library: is rexx-zepok installed?'
-call numinit
+usage = 'usage: regina ./hexdump.rexx [-s START] [-l LENGTH] FILE'
+parse arg file
+start = ''
+count = ''
+do forever
+  parse var file option value rest
+  if option == '-s' & start == '' then start = value
+  else if option == '-l' & count == '' then count = value
+  else leave
+  if value == '' then call fail usage
+  file = rest
+end
+file = strip(file)
+if file = '' then call fail usage
+call load_zepok
 
 start = number(start, 0)
 count = number(count, '')
 if stream(file, 'C', 'OPEN READ') \= 'READY:' then call fail 'cannot read' file
+/* Regina opens a folder, counts characters in it and reads none. */
+if chars(file) > 0 & charin(file, , 1) == '' then call fail 'cannot read' file
 /* To the first byte shown; past the end there is none (and ooRexx would
    not move there, but stay at the first byte). */
 if start < stream(file, 'C', 'QUERY SIZE') then call charin file, start + 1, 0
@@ -39,22 +51,27 @@ call stream file, 'C', 'CLOSE'
 exit 0
 
 /* A command line number: decimal digits, or a tag and the digits of its
-   base. The tag is added for plain decimal digits, which the conversion
-   functions would otherwise read as a tag and the digits after it. */
+   base, up to 4294967295. The tag is added for plain decimal digits,
+   which the conversion functions would otherwise read as a tag and the
+   digits after it. */
 number: procedure
   parse arg text, default
   if text == '' then return default
-  if verify(left(text, 1), '0123456789') = 0 then text = 'd' || text
-  tag = left(text, 1)
-  digits = substr(text, 2)
-  base_digits = '01'
-  if tag == 'o' then base_digits = '01234567'
-  if tag == 'd' then base_digits = '0123456789'
-  if tag == 'h' then base_digits = '0123456789ABCDEFabcdef'
-  if pos(tag, 'bodh') = 0 | digits == '' | verify(digits, base_digits) \= 0 then
+  tag = 'd'
+  digits = text
+  if pos(left(text, 1), 'bodh') > 0 then parse var text tag 2 digits
+  base = pos(tag, 'bodh')
+  if digits == '' | verify(digits, word('01 01234567 0123456789 0123456789ABCDEFabcdef', base)) \= 0 then
     call fail 'not a number:' text
-  value = num2dec(text)
-  if left(value, 1) == '>' then call fail 'too large for 32 bits:' text
+  /* num2dec reads 32 digits at most, and marks all ones as it marks a
+     number too large: all ones are told by their digits. */
+  digits = strip(digits, 'L', '0')
+  value = num2dec(tag || digits)
+  if left(value, 1) == '>' | length(digits) > 32 then do
+    if translate(digits) \== word(copies(1, 32) '37777777777 4294967295 FFFFFFFF', base) then
+      call fail 'too large for 32 bits:' text
+    value = 4294967295
+  end
   return value
 
 /* One line of the dump: the offset, the bytes in groups of two, and the
@@ -81,6 +98,23 @@ hex8: procedure
   if left(digits, 1) == '>' then return 'FFFFFFFF'
   return right(digits, 8, '0')
 
+/* Loads the package, or ends the program with RxFuncAdd's code and its
+   likely cause. */
+load_zepok:
+  code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
+  if code = 0 | code = 10 then do       /* 10: registered already (Regina) */
+    call numinit
+    return
+  end
+  select
+    when code = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
+    when code = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
+    when code = 1 then cause = 'libZEPOK.so not found; ooRexx needs its folder in LD_LIBRARY_PATH'
+    otherwise cause = 'see RxFuncAdd in man rexx-zepok'
+  end
+  call fail 'cannot load ZEPOK (RxFuncAdd returned' code'):' cause
+
+/* One line on standard error, and exit status 1. */
 fail:
-  call lineout '/dev/stderr', 'hexdump:' arg(1)
+  call lineout 'stderr', 'hexdump:' arg(1)
   exit 1

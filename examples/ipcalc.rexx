@@ -3,9 +3,12 @@
      regina ./ipcalc.rexx 192.168.10.77/20
    prints the address, the netmask with the prefix length, the wildcard
    mask, the network and broadcast addresses, the first and the last host
-   address and the number of hosts. A /31 network has two hosts and no
-   broadcast address of its own, a /32 network one host (RFC 3021; Python's
-   ipaddress counts them alike).
+   address and the number of hosts. In a /31 network both addresses are
+   hosts (RFC 3021), in a /32 network its one address; the Broadcast line
+   shows the network's last address for them too, as Python's ipaddress
+   does. The numbers of ADDRESS and PREFIX have no leading zero: some
+   tools read 010 as octal 8, others as decimal 10, so 010.1.1.1 is
+   refused.
 
    An address is a 32-bit number: numshl and numor put the four bytes
    together, numand and numshr take them apart, and the netmask is all
@@ -14,11 +17,7 @@ options noext_commands_as_funcs
 numeric digits 10                  /* the number of hosts goes up to 2**32 - 2 */
 argument = strip(arg(1))
 if argument = '' then call fail 'usage: regina ./ipcalc.rexx ADDRESS[/PREFIX]'
-code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
-/* 10: registered already (Regina); any other code but 0: not found */
-if code \= 0 & code \= 10 then
-  call fail 'cannot load the ZEPOK library: is rexx-zepok installed?'
-call numinit
+call load_zepok
 
 parse var argument dotted '/' prefix
 if pos('/', argument) = 0 then prefix = 32
@@ -68,16 +67,34 @@ address_value: procedure
   end
   return value
 
-/* 1 for one to three decimal digits. */
+/* 1 for one to three decimal digits, with no leading zero. */
 is_digits: procedure
   parse arg text
-  return text \== '' & verify(text, '0123456789') = 0 & length(text) <= 3
+  if text == '' | verify(text, '0123456789') \= 0 | length(text) > 3 then return 0
+  return text == '0' | left(text, 1) \== '0'
 
 /* The dotted form of a 32-bit number. */
 dotted: procedure
   parse arg n
   return numshr(n, 24)'.'numand(numshr(n, 16), 255)'.'numand(numshr(n, 8), 255)'.'numand(n, 255)
 
+/* Loads the package, or ends the program with RxFuncAdd's code and its
+   likely cause. */
+load_zepok:
+  code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
+  if code = 0 | code = 10 then do       /* 10: registered already (Regina) */
+    call numinit
+    return
+  end
+  select
+    when code = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
+    when code = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
+    when code = 1 then cause = 'libZEPOK.so not found; ooRexx needs its folder in LD_LIBRARY_PATH'
+    otherwise cause = 'see RxFuncAdd in man rexx-zepok'
+  end
+  call fail 'cannot load ZEPOK (RxFuncAdd returned' code'):' cause
+
+/* One line on standard error, and exit status 1. */
 fail:
-  call lineout '/dev/stderr', 'ipcalc:' arg(1)
+  call lineout 'stderr', 'ipcalc:' arg(1)
   exit 1

@@ -9,7 +9,8 @@
 # mounted over the interpreter's, in a mount namespace of the test's own,
 # so the machine's other users never see it. With CI=true (a machine of
 # its own) or ZEPOK_SYSTEM_INSTALL=1 it is also installed with apt-get,
-# run and removed again.
+# run, the default suite run with it installed (whose tests must not
+# depend on what is installed), and removed again.
 #
 # Then the package of every other Debian architecture that ZEPOK builds
 # for (the deb-ARCH presets: i386, arm64, s390x), cross-built: each named
@@ -50,6 +51,7 @@ package_files() {
     echo "$1/libZEPOK.so"
     echo /usr/share/man/man7/rexx-zepok.7.gz
     echo "$docs/README.md"
+    echo "$docs/guide.md"
     echo "$docs/changelog.gz"
     echo "$docs/copyright"
     for example in "$ZEPOK_ROOT"/examples/*.rexx; do echo "$docs/examples/$(basename "$example")"; done
@@ -158,6 +160,8 @@ if [ "${CI:-}" = true ] || [ "${ZEPOK_SYSTEM_INSTALL:-}" = 1 ]; then
       sh "$docs/examples"
     same "dpkg -s version" "$version" "$(dpkg-query -W -f='${Version}' rexx-zepok)"
     check "man does not find rexx-zepok" man -w rexx-zepok >/dev/null 2>&1
+    say "running the default suite with the package installed"
+    check "the default suite fails with the package installed" bash "$ZEPOK_ROOT/scripts/test-default.sh"
 
     as_root dpkg -r rexx-zepok >/dev/null
     trap 'rm -rf "$scratch"' EXIT

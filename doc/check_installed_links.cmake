@@ -1,0 +1,36 @@
+# Fails unless every link of the installed README and guide to a file
+# leads to a file or folder that the install puts there: installs the
+# build tree TREE into SCRATCH, whose documents are in SCRATCH/DOCS.
+#   cmake -DTREE=build -DSCRATCH=folder -DDOCS=share/doc/rexx-zepok -P this-file
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${TREE} --prefix ${SCRATCH}
+  OUTPUT_QUIET ERROR_VARIABLE error RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install ${TREE} failed:\n${error}")
+endif()
+set(count 0)
+foreach(page README.md guide.md)
+  set(path ${SCRATCH}/${DOCS}/${page})
+  if(NOT EXISTS ${path})
+    message(FATAL_ERROR "${page} is not installed in ${DOCS}")
+  endif()
+  file(READ ${path} text)
+  get_filename_component(folder ${path} DIRECTORY)
+  string(REGEX MATCHALL "\\]\\([^)]+\\)" links "${text}")
+  # A ] would keep the list from splitting at the ; after it.
+  string(REPLACE "]" "" links "${links}")
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^\\(([^)#]*).*$" "\\1" target "${link}")
+    if(target MATCHES "^[a-z]+:" OR target STREQUAL "")
+      continue()
+    endif()
+    math(EXPR count "${count} + 1")
+    if(NOT EXISTS ${folder}/${target})
+      message(SEND_ERROR "${page} links to ${target}, which is not installed")
+    endif()
+  endforeach()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "no link to a file found: this check proves nothing")
+endif()
+message(STATUS "${count} links of the installed documents lead to installed files")
