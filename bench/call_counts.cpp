@@ -24,36 +24,47 @@ namespace {
 
 using zepok_bench::call_case;
 
-// The frame of a call that does nothing: subtracted from every count.
-const call_case empty_call{"", zepok_bench::no_baseline, {"d255"}, ""};
+// A call that does nothing: its frame is subtracted from every count.
+APIRET APIENTRY empty_function(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING) { return 0; }
 
-RexxFunctionHandler* handler_of(const call_case& c) {
-    return c.function[0] == '\0' ? zepok_bench::no_baseline : zepok_test::function_named(c.function).handler;
+// Keeps a value that nothing else uses from being optimised away.
+template <typename value_type>
+void keep(value_type value) {
+    asm volatile("" : : "r"(value) : "memory");
 }
 
 __attribute__((noinline)) void run(zepok_test::prepared_call& call, RexxFunctionHandler* function, long times) {
+    for (long i = 0; i < times; ++i) keep(call.run(function));
+}
+
+__attribute__((noinline)) void run_standard_library(const call_case& c, zepok_test::prepared_call& call, long times) {
+    char buffer[RXAUTOBUFLEN];
     for (long i = 0; i < times; ++i) {
-        APIRET rc = call.run(function);
-        asm volatile("" : : "r"(rc) : "memory");
+        RXSTRING result{RXAUTOBUFLEN, buffer};
+        keep(zepok_bench::standard_library_call(c, call.argv().data(), result));
     }
 }
 
-void dump(const call_case& c, const std::string& name, RexxFunctionHandler* function, long times) {
-    auto call = zepok_bench::prepare(c);
-    run(call, function, 1);  // resolve lazy bindings outside the count
+// One callgrind dump of `times` runs of `body`, after one run outside the
+// count, which resolves lazy bindings.
+template <typename body_type>
+void dump(const std::string& name, long times, body_type body) {
+    body(1);
     CALLGRIND_ZERO_STATS;
-    run(call, function, times);
+    body(times);
     CALLGRIND_DUMP_STATS_AT(name.c_str());
 }
 
 int instructions(long times) {
-    dump(empty_call, "empty/empty", handler_of(empty_call), times);
-    for (const call_case& c : zepok_bench::cases_in_table_order()) {
+    zepok_test::prepared_call empty_call({"d255"});
+    dump("empty/empty", times, [&](long n) { run(empty_call, empty_function, n); });
+    for (const call_case& c : zepok_bench::call_cases()) {
         // numinit and numdrop are the interpreter's work (here the
         // stand-in's), measured through regina only.
-        if (zepok_test::function_named(c.function).kind == zepok::function_kind::registration) continue;
-        dump(c, "zepok/" + zepok_bench::case_name(c), handler_of(c), times);
-        if (c.baseline != zepok_bench::no_baseline) dump(c, "std/" + zepok_bench::case_name(c), c.baseline, times);
+        if (zepok_bench::is_registration(c)) continue;
+        auto call = zepok_bench::prepare(c);
+        dump("zepok/" + c.text, times, [&](long n) { run(call, c.function->handler, n); });
+        dump("std/" + c.text, times, [&](long n) { run_standard_library(c, call, n); });
     }
     return EXIT_SUCCESS;
 }
@@ -62,10 +73,10 @@ int memory(long times) {
     // The ordinary calls, of the computing functions: numinit and numdrop
     // make the stand-in interpreter keep every name it is given.
     std::size_t cases = 0;
-    for (const call_case& c : zepok_bench::cases_in_table_order()) {
-        if (zepok_test::function_named(c.function).kind == zepok::function_kind::registration) continue;
+    for (const call_case& c : zepok_bench::call_cases()) {
+        if (zepok_bench::is_registration(c)) continue;
         auto call = zepok_bench::prepare(c);
-        run(call, handler_of(c), times);
+        run(call, c.function->handler, times);
         ++cases;
     }
     const std::size_t blocks = standin_interpreter::here().blocks.size();
@@ -90,11 +101,11 @@ void* run_once(void* job) {
     return nullptr;
 }
 
-std::size_t stack_depth(const call_case& c) {
+std::size_t stack_depth(const std::vector<zepok_test::argument>& arguments, RexxFunctionHandler* function) {
     static unsigned char block[stack_size] __attribute__((aligned(4096)));
     std::memset(block, paint, sizeof block);
-    auto call = zepok_bench::prepare(c);  // made here, so that the thread only calls
-    stack_job job{&call, handler_of(c)};
+    zepok_test::prepared_call call(arguments);  // made here, so that the thread only calls
+    stack_job job{&call, function};
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstack(&attributes, block, sizeof block);
@@ -108,15 +119,15 @@ std::size_t stack_depth(const call_case& c) {
 }
 
 int stack() {
-    stack_depth(empty_call);  // the first thread sets up more than the others
-    const std::size_t floor = stack_depth(empty_call);
+    stack_depth({"d255"}, empty_function);  // the first thread sets up more than the others
+    const std::size_t floor = stack_depth({"d255"}, empty_function);
     std::printf("%-46s %s\n", "call", "stack bytes beyond an empty call");
     std::size_t deepest = 0;
-    for (const call_case& c : zepok_bench::cases_in_table_order()) {
-        if (zepok_test::function_named(c.function).kind == zepok::function_kind::registration) continue;
-        const std::size_t used = stack_depth(c) - floor;
+    for (const call_case& c : zepok_bench::call_cases()) {
+        if (zepok_bench::is_registration(c)) continue;
+        const std::size_t used = stack_depth(c.arguments, c.function->handler) - floor;
         deepest = used > deepest ? used : deepest;
-        std::printf("%-46s %zu\n", zepok_bench::case_name(c).c_str(), used);
+        std::printf("%-46s %zu\n", c.text.c_str(), used);
     }
     std::printf("%-46s %zu\n", "deepest", deepest);
     return EXIT_SUCCESS;

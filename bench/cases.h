@@ -1,168 +1,115 @@
-// The calls that the benchmarks time: each exported function with the
-// arguments a REXX program passes it in a loop over records (short and
-// full-width numbers, overflowing ones), next to a baseline that does the
-// same parse, output and copy with the C++ standard library
-// (std::from_chars, std::to_chars, memcpy).
+// The calls that the benchmarks make in process: those of bench/calls.txt,
+// which the REXX benchmark makes through regina, each with the model's
+// answer, and the standard library's share of the same call, which reads
+// the arguments with std::from_chars and copies the model's result text:
+// what any implementation spends on parsing and output, with nothing
+// computed.
 #ifndef ZEPOK_BENCH_CASES_H
 #define ZEPOK_BENCH_CASES_H
 
 #include "call.h"
+#include "case_file.h"
+#include "model.h"
 #include "zepok.h"
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zepok_bench {
 
 struct call_case {
-    const char* function;           // the function's name in the package's table
-    RexxFunctionHandler* baseline;  // the same work through the standard library
-    std::vector<const char*> arguments;
-    const char* expected;           // the package's result text
+    std::string text;  // the call as calls.txt writes it, e.g. "numadd(12, 30)": its name in the figures
+    const zepok::package_function* function;
+    std::vector<zepok_test::argument> arguments;
+    std::string expected;  // the model's result text
 };
 
-// ---- Baselines -----------------------------------------------------------
+namespace detail {
 
-// A number out of range saturates, as the package's reading does.
-inline std::uint32_t parse(const RXSTRING& argument, std::size_t skip, int base, bool& overflowed) noexcept {
-    std::uint32_t value = 0;
-    const auto [end, error] =
-        std::from_chars(argument.strptr + skip, argument.strptr + argument.strlength, value, base);
-    if (error == std::errc::result_out_of_range) {
-        overflowed = true;
-        value = 0xFFFFFFFFu;
+inline call_case read_case(const std::string& text) {
+    const zepok_test::written_call written = zepok_test::parse_call(text);
+    call_case c{text, &zepok_test::function_named(written.function), written.arguments, {}};
+    const zepok_model::answer answer = zepok_model::call(written.function, written.arguments);
+    if (answer.rc != 0) throw std::runtime_error("the model refuses " + text);
+    c.expected = answer.text;
+    return c;
+}
+
+// The calls of the file: every line that starts with neither a blank nor
+// "#"; the indented plain REXX below a call is the REXX benchmark's.
+inline std::vector<call_case> read_cases(const char* path) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error(std::string("cannot read ") + path);
+    std::vector<call_case> cases;
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (line.empty() || line[0] == ' ' || line[0] == '#') continue;
+        try {
+            cases.push_back(read_case(line));
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string(path) + ":" + std::to_string(number) + ": " + e.what());
+        }
     }
-    return value;
-}
-
-inline APIRET copy_out(RXSTRING& result, bool marked, std::uint32_t value, int base) noexcept {
-    char digits[33];
-    char* at = digits;
-    if (marked) *at++ = '>';
-    at = std::to_chars(at, digits + sizeof digits, value, base).ptr;
-    const std::size_t length = static_cast<std::size_t>(at - digits);
-    std::memcpy(result.strptr, digits, length);
-    result.strptr[length] = '\0';
-    result.strlength = length;
-    return 0;
-}
-
-inline int base_of_tag(char tag) noexcept {
-    return tag == 'b' ? 2 : tag == 'o' ? 8 : tag == 'h' ? 16 : 10;
-}
-
-// num2xxx through the standard library: the tag, one parse, the all-ones
-// marker, one output in the requested base.
-template <int output_base>
-APIRET APIENTRY std_convert(PCSZ, ULONG, PRXSTRING argv, PCSZ, PRXSTRING result) {
-    bool overflowed = false;
-    std::uint32_t value = parse(argv[0], 1, base_of_tag(argv[0].strptr[0]), overflowed);
-    const bool marked = value == zepok::all_ones;
-    if (marked) --value;
-    return copy_out(*result, marked, value, output_base);
-}
-
-// numxxx through the standard library: two decimal parses, the operation,
-// the error value for an overflowing argument where the function gives it,
-// one decimal output.
-template <std::uint32_t (*operation)(std::uint32_t, std::uint32_t), bool gives_error_value = true>
-APIRET APIENTRY std_two_operand(PCSZ, ULONG, PRXSTRING argv, PCSZ, PRXSTRING result) {
-    bool overflowed = false;
-    const std::uint32_t a = parse(argv[0], 0, 10, overflowed);
-    const std::uint32_t b = parse(argv[1], 0, 10, overflowed);
-    const std::uint32_t r = gives_error_value && overflowed ? 0xFFFFFFFFu : operation(a, b);
-    return copy_out(*result, false, r, 10);
-}
-
-constexpr std::uint32_t absolute(std::uint32_t d) { return d < 0x80000000u ? d : 0u - d; }
-constexpr std::uint32_t shift(std::uint32_t b) { return b > 32 ? 32 : b; }
-constexpr std::uint32_t op_add(std::uint32_t a, std::uint32_t b) { return a + b; }
-constexpr std::uint32_t op_sub(std::uint32_t a, std::uint32_t b) { return absolute(a - b); }
-constexpr std::uint32_t op_prod(std::uint32_t a, std::uint32_t b) { return a * b; }
-constexpr std::uint32_t op_div(std::uint32_t a, std::uint32_t b) { return b ? a / b : 0xFFFFFFFFu; }
-constexpr std::uint32_t op_mod(std::uint32_t a, std::uint32_t b) { return b ? a % b : 0xFFFFFFFFu; }
-constexpr std::uint32_t op_or(std::uint32_t a, std::uint32_t b) { return a | b; }
-constexpr std::uint32_t op_and(std::uint32_t a, std::uint32_t b) { return a & b; }
-constexpr std::uint32_t op_xor(std::uint32_t a, std::uint32_t b) { return a ^ b; }
-constexpr std::uint32_t op_shl(std::uint32_t a, std::uint32_t b) {
-    return shift(b) == 32 ? 0 : a << shift(b);
-}
-constexpr std::uint32_t op_shr(std::uint32_t a, std::uint32_t b) {
-    return absolute(shift(b) == 32 ? 0 : a >> shift(b));
-}
-
-// numinit and numdrop have no standard-library counterpart.
-inline APIRET APIENTRY no_baseline(PCSZ, ULONG, PRXSTRING, PCSZ, PRXSTRING) { return 0; }
-
-// ---- The cases -------------------------------------------------------------
-
-inline const std::vector<call_case>& call_cases() {
-    static const std::vector<call_case> cases = {
-        {"num2dec", std_convert<10>, {"hff"}, "255"},
-        {"num2dec", std_convert<10>, {"hFFFFFFFE"}, "4294967294"},
-        {"num2dec", std_convert<10>, {"d99999999999"}, ">4294967294"},
-        {"num2hex", std_convert<16>, {"d255"}, "FF"},
-        {"num2hex", std_convert<16>, {"d4294967294"}, "FFFFFFFE"},
-        {"num2hex", std_convert<16>, {"hFFFFFFFF"}, ">FFFFFFFE"},
-        {"num2oct", std_convert<8>, {"d511"}, "777"},
-        {"num2oct", std_convert<8>, {"d4294967294"}, "37777777776"},
-        {"num2bin", std_convert<2>, {"d5"}, "101"},
-        {"num2bin", std_convert<2>, {"hFFFFFFFE"}, "11111111111111111111111111111110"},
-        {"num2bin", std_convert<2>, {"o37777777776"}, "11111111111111111111111111111110"},
-        {"num2hex", std_convert<16>,
-         {"b11111111111111111111111111111110"}, "FFFFFFFE"},
-        {"numadd", std_two_operand<op_add>, {"12", "30"}, "42"},
-        {"numadd", std_two_operand<op_add>, {"4000000000", "294967295"}, "4294967295"},
-        {"numadd", std_two_operand<op_add>, {"99999999999", "1"}, "4294967295"},
-        {"numsub", std_two_operand<op_sub>, {"3", "5"}, "2"},
-        {"numsub", std_two_operand<op_sub>, {"1", "4294967295"}, "2"},
-        {"numprod", std_two_operand<op_prod>, {"65535", "65537"}, "4294967295"},
-        {"numdiv", std_two_operand<op_div, false>, {"4294967294", "7"}, "613566756"},
-        {"nummod", std_two_operand<op_mod, false>, {"4294967294", "1000"}, "294"},
-        {"numor", std_two_operand<op_or>, {"3221225472", "12345"}, "3221237817"},
-        {"numand", std_two_operand<op_and>, {"4294967294", "65535"}, "65534"},
-        {"numxor", std_two_operand<op_xor>, {"4294967295", "1431655765"}, "2863311530"},
-        {"numshl", std_two_operand<op_shl, false>, {"1", "31"}, "2147483648"},
-        {"numshr", std_two_operand<op_shr, false>, {"4294967295", "1"}, "2147483647"},
-        {"numinit", no_baseline, {}, ""},
-        {"numdrop", no_baseline, {}, ""},
-    };
+    for (const auto& function : zepok::package_function_names) {
+        bool called = false;
+        for (const call_case& c : cases) called = called || c.function == &function;
+        if (!called) throw std::runtime_error(std::string(path) + ": no call of " + function.name);
+    }
     return cases;
 }
 
-// A case's name in the figures: the call, its arguments unquoted, e.g.
-// "num2hex(d255)", "numadd(12,30)".
-inline std::string case_name(const call_case& c) {
-    std::string name = std::string(c.function) + "(";
-    for (std::size_t i = 0; i < c.arguments.size(); ++i) name.append(i == 0 ? "" : ",").append(c.arguments[i]);
-    return name + ")";
-}
+}  // namespace detail
 
-// The cases of every function of the package, in the table's order: each
-// function has at least one.
-inline std::vector<call_case> cases_in_table_order() {
-    std::vector<call_case> ordered;
-    for (const auto& function : zepok::package_function_names) {
-        const std::size_t before = ordered.size();
-        for (const call_case& c : call_cases())
-            if (std::string_view(c.function) == function.name) ordered.push_back(c);
-        if (ordered.size() == before) {
-            std::fprintf(stderr, "no benchmark case for %s\n", function.name);
-            std::abort();
+// The calls of bench/calls.txt in its order; every function of the package
+// is called at least once. A fault of the file stops the program.
+inline const std::vector<call_case>& call_cases() {
+    static const std::vector<call_case> cases = [] {
+        try {
+            return detail::read_cases(ZEPOK_BENCH_CALLS);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            std::exit(EXIT_FAILURE);
         }
-    }
-    return ordered;
+    }();
+    return cases;
 }
 
-// The interpreter's side of a case's call, with the table's handler.
-inline zepok_test::prepared_call prepare(const call_case& c) {
-    std::vector<zepok_test::argument> arguments(c.arguments.begin(), c.arguments.end());
-    return zepok_test::prepared_call(arguments);
+// The interpreter's side of a case's call.
+inline zepok_test::prepared_call prepare(const call_case& c) { return zepok_test::prepared_call(c.arguments); }
+
+inline bool is_registration(const call_case& c) { return c.function->kind == zepok::function_kind::registration; }
+
+// The standard library's share of the call: each argument read with
+// std::from_chars (a conversion function's after its tag, in the base the
+// tag names), then the model's result text copied into the result buffer.
+// Returns the values read, folded into one, for the caller to keep.
+inline std::uint32_t standard_library_call(const call_case& c, const RXSTRING* argv, RXSTRING& result) noexcept {
+    const bool tagged = c.function->kind == zepok::function_kind::conversion;
+    std::uint32_t read = 0;
+    for (std::size_t i = 0; i < c.arguments.size(); ++i) {
+        const RXSTRING& argument = argv[i];
+        if (argument.strptr == nullptr) continue;
+        const char* at = argument.strptr;
+        const char* const end = at + argument.strlength;
+        int base = 10;
+        if (tagged && at != end) {
+            base = *at == 'b' ? 2 : *at == 'o' ? 8 : *at == 'h' ? 16 : 10;
+            ++at;
+        }
+        std::uint32_t value = 0;
+        std::from_chars(at, end, value, base);
+        read ^= value;
+    }
+    std::memcpy(result.strptr, c.expected.data(), c.expected.size());
+    result.strptr[c.expected.size()] = '\0';
+    result.strlength = static_cast<ULONG>(c.expected.size());
+    return read;
 }
 
 }  // namespace zepok_bench

@@ -1,13 +1,15 @@
-// In-process timings of the package: every exported function called
-// directly as the interpreter calls it, and the inner conversion and digit
-// writers on their own, each next to a standard-library baseline doing the
-// same work. Names pair up as "zepok/X" and "std/X"; scripts/bench.sh
-// turns each pair into a ratio.
+// In-process timings of the package: every call of bench/calls.txt made
+// directly as the interpreter makes it, next to the standard library's
+// share of the same call (cases.h), and the inner conversion and digit
+// writers on their own, next to std::from_chars and std::to_chars. Names
+// pair up as "zepok/X" and "std/X"; scripts/bench.sh turns each pair into a
+// ratio.
 #include "cases.h"
 #include "standin_interpreter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,26 +18,32 @@ namespace {
 
 using zepok_bench::call_case;
 
-void time_call(benchmark::State& state, const call_case& c, RexxFunctionHandler* function) {
+void time_call(benchmark::State& state, const call_case& c) {
     auto call = zepok_bench::prepare(c);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(call.run(function));
+        benchmark::DoNotOptimize(call.run(c.function->handler));
+        benchmark::ClobberMemory();
+    }
+}
+
+void time_standard_library(benchmark::State& state, const call_case& c) {
+    auto call = zepok_bench::prepare(c);
+    char buffer[RXAUTOBUFLEN];
+    for (auto _ : state) {
+        RXSTRING result{RXAUTOBUFLEN, buffer};
+        benchmark::DoNotOptimize(zepok_bench::standard_library_call(c, call.argv().data(), result));
         benchmark::ClobberMemory();
     }
 }
 
 // A benchmark that measures the wrong thing is worse than none: every
-// call is checked once before anything is timed.
+// call is judged against the model once before anything is timed.
 bool results_hold() {
     bool ok = true;
-    for (const call_case& c : zepok_bench::cases_in_table_order()) {
-        auto call = zepok_bench::prepare(c);
-        const APIRET rc = call.run(zepok_test::function_named(c.function).handler);
-        const std::string_view result(call.result().strptr, call.result().strlength);
-        if (rc != 0 || result != c.expected) {
-            std::fprintf(stderr, "%s gave '%.*s', expected '%s'\n", zepok_bench::case_name(c).c_str(),
-                         static_cast<int>(result.size()),
-                         result.data(), c.expected);
+    for (const call_case& c : zepok_bench::call_cases()) {
+        const zepok_test::verdict verdict = zepok_test::judge(*c.function, c.arguments);
+        if (!verdict.fault.empty()) {
+            std::fprintf(stderr, "%s: %s\n", c.text.c_str(), verdict.fault.c_str());
             ok = false;
         }
     }
@@ -108,7 +116,10 @@ APIRET zepok_write(RXSTRING& result, std::uint32_t value) noexcept {
 }
 
 APIRET std_write(RXSTRING& result, std::uint32_t value) noexcept {
-    return zepok_bench::copy_out(result, false, value, 10);
+    const auto end = std::to_chars(result.strptr, result.strptr + result.strlength, value).ptr;
+    *end = '\0';
+    result.strlength = static_cast<ULONG>(end - result.strptr);
+    return 0;
 }
 
 void time_write(benchmark::State& state, APIRET (*write)(RXSTRING&, std::uint32_t) noexcept) {
@@ -123,14 +134,12 @@ void time_write(benchmark::State& state, APIRET (*write)(RXSTRING&, std::uint32_
 }
 
 void register_all() {
-    for (const call_case& c : zepok_bench::cases_in_table_order()) {
+    for (const call_case& c : zepok_bench::call_cases()) {
         // numinit and numdrop are the interpreter's work (here the
         // stand-in's), measured through regina only.
-        if (zepok_test::function_named(c.function).kind == zepok::function_kind::registration) continue;
-        benchmark::RegisterBenchmark(("zepok/" + zepok_bench::case_name(c)).c_str(), time_call, c,
-                                     zepok_test::function_named(c.function).handler);
-        if (c.baseline != zepok_bench::no_baseline)
-            benchmark::RegisterBenchmark(("std/" + zepok_bench::case_name(c)).c_str(), time_call, c, c.baseline);
+        if (zepok_bench::is_registration(c)) continue;
+        benchmark::RegisterBenchmark(("zepok/" + c.text).c_str(), time_call, c);
+        benchmark::RegisterBenchmark(("std/" + c.text).c_str(), time_standard_library, c);
     }
     for (const parse_case& c : parse_cases) {
         const std::string name = std::string("convert_argument(") + c.name + ")";

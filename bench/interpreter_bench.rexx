@@ -1,135 +1,85 @@
-/* What a ZEPOK call costs a REXX program, measured two ways against the
+/* What a ZEPOK call costs a REXX program, measured against the
    interpreter's own cost of an external call: nopcall from libZEPOKNOP.so,
    given the same arguments, reads nothing and returns a result of the
-   same length.
+   same length. The calls are those of calls.txt beside this program, each
+   with the plain REXX that gets the same result with built-ins and
+   operators.
 
      regina ./interpreter_bench.rexx time [calls [rounds]]
-       nanoseconds per call of each case, of nopcall, and of the nearest
-       plain REXX that gets the same result with built-ins and operators;
-       medians of the rounds, the bare loop subtracted
-     regina ./interpreter_bench.rexx count [calls]
-       run under valgrind --tool=callgrind: for each case one callgrind
-       dump of `calls` calls ("zepok CASE"), one of as many calls of
-       nopcall ("floor CASE"), and one of the bare loop ("loop"), which
-       bench/tables.py turns into instructions per call
+       nanoseconds per call of each case, of nopcall, and of the plain
+       REXX; medians of the rounds, the bare loop subtracted
+     regina ./interpreter_bench.rexx program FILE [calls]
+       writes the REXX program FILE, to be run under valgrind
+       --tool=callgrind: for each case and each of two loops, a plain
+       loop (do i = 1 to n; x = numadd(a, b); end) and the same loop
+       inside interpret, one callgrind dump of `calls` calls ("zepok LOOP
+       N CALL"), one of as many calls of nopcall ("floor LOOP N CALL"),
+       and one of the bare loop ("loop LOOP N"), which bench/tables.py
+       turns into instructions per call
+
+   A call without arguments registers or removes the package's functions,
+   which a program does once and not once a record: it is made a
+   hundredth as often. A call that takes its own function away is followed,
+   in every variant, by registering that function again (the floor drops
+   it first, so that it does the same work).
 
    LD_LIBRARY_PATH must hold libZEPOK.so and libZEPOKNOP.so. Exits 1 when
    a plain REXX equivalent does not give the ZEPOK result. */
 options noext_commands_as_funcs
-parse arg mode calls rounds .
-if mode = '' then mode = 'time'
+parse arg mode rest
+select
+  when mode = '' | mode = 'time' then parse var rest calls rounds .
+  when mode = 'program' then parse var rest file calls .
+  otherwise
+    say 'usage: regina interpreter_bench.rexx time [calls [rounds]] | program FILE [calls]'
+    exit 2
+end
 if calls = '' then calls = 100000
-if rounds = '' then rounds = 5
+if symbol('rounds') \= 'VAR' | rounds = '' then rounds = 5
 numeric digits 20               /* the plain products need 20 digits */
+nops = 'nopcall nopsize nopzero nopdump'
 
-call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'
-call numinit
-do f = 1 to words('nopcall nopsize nopzero nopdump')
-  name = word('nopcall nopsize nopzero nopdump', f)
-  call RxFuncAdd name, 'ZEPOKNOP', name
+call read_table
+call reload
+do f = 1 to words(nops)
+  call RxFuncAdd word(nops, f), 'ZEPOKNOP', word(nops, f)
 end
 
-/* function, arguments, plain REXX (leaves its result in x), single:
-   whether that is one built-in or operator */
-c = 0
-c = c + 1; case.c = 'num2dec'; args.c = "'hFFFFFFFE'"; single.c = 1
-           plain.c = "x = x2d('FFFFFFFE')"
-c = c + 1; case.c = 'num2hex'; args.c = "'d4294967294'"; single.c = 1
-           plain.c = 'x = d2x(4294967294)'
-c = c + 1; case.c = 'num2oct'; args.c = "'d4294967294'"; single.c = 0
-           plain.c = "v = 4294967294; x = ''; do while v > 0; x = v // 8 || x; v = v % 8; end"
-c = c + 1; case.c = 'num2bin'; args.c = "'d4294967294'"; single.c = 0
-           plain.c = "x = strip(x2b(d2x(4294967294)), 'L', 0)"
-c = c + 1; case.c = 'numinit'; args.c = ''; single.c = 0
-           plain.c = "do k = 1 to words(names); x = RxFuncAdd(word(names, k), 'ZEPOK', word(names, k)); end; x = ''"
-/* numdrop takes itself away, so every variant puts it back (after
-   dropping it, where it was not dropped by the call) */
-c = c + 1; case.c = 'numdrop'; args.c = ''; single.c = 0
-           plain.c = "do k = 1 to words(names); x = RxFuncDrop(word(names, k)); end; x = ''"
-           again.c = "; r = RxFuncAdd('numdrop', 'ZEPOK', 'numdrop')"
-           nopagain.c = "; r = RxFuncDrop('numdrop')" || again.c
-c = c + 1; case.c = 'numadd'; args.c = '4000000000, 294967295'; single.c = 0
-           plain.c = 'x = (4000000000 + 294967295) // 4294967296'
-c = c + 1; case.c = 'numsub'; args.c = '1, 4294967295'; single.c = 0
-           plain.c = 'x = (1 - 4294967295) // 4294967296; if x < 0 then x = x + 4294967296;',
-                     'if x >= 2147483648 then x = 4294967296 - x'
-c = c + 1; case.c = 'numsub'; args.c = '4294967294, 1234567890'; single.c = 0
-           plain.c = 'x = (4294967294 - 1234567890) // 4294967296; if x < 0 then x = x + 4294967296;',
-                     'if x >= 2147483648 then x = 4294967296 - x'
-c = c + 1; case.c = 'numprod'; args.c = '12345, 678'; single.c = 0
-           plain.c = 'x = 12345 * 678 // 4294967296'
-c = c + 1; case.c = 'numprod'; args.c = '65535, 65537'; single.c = 0
-           plain.c = 'x = 65535 * 65537 // 4294967296'
-c = c + 1; case.c = 'numdiv'; args.c = '4294967294, 7'; single.c = 1
-           plain.c = 'x = 4294967294 % 7'
-c = c + 1; case.c = 'nummod'; args.c = '4294967294, 1000'; single.c = 1
-           plain.c = 'x = 4294967294 // 1000'
-c = c + 1; case.c = 'nummod'; args.c = '4294967294, 1234567890'; single.c = 1
-           plain.c = 'x = 4294967294 // 1234567890'
-c = c + 1; case.c = 'numor'; args.c = '3221225472, 12345'; single.c = 0
-           plain.c = 'x = c2d(bitor(d2c(3221225472, 4), d2c(12345, 4)))'
-c = c + 1; case.c = 'numand'; args.c = '4294967294, 65535'; single.c = 0
-           plain.c = 'x = c2d(bitand(d2c(4294967294, 4), d2c(65535, 4)))'
-c = c + 1; case.c = 'numand'; args.c = '12345, 678'; single.c = 0
-           plain.c = 'x = c2d(bitand(d2c(12345, 4), d2c(678, 4)))'
-c = c + 1; case.c = 'numxor'; args.c = '4294967295, 1431655765'; single.c = 0
-           plain.c = 'x = c2d(bitxor(d2c(4294967295, 4), d2c(1431655765, 4)))'
-c = c + 1; case.c = 'numshl'; args.c = '1, 31'; single.c = 0
-           plain.c = 'x = 1 * 2**31 // 4294967296'
-c = c + 1; case.c = 'numshr'; args.c = '4294967295, 1'; single.c = 0
-           plain.c = 'x = 4294967295 % 2**1; if x >= 2147483648 then x = 4294967296 - x'
-cases = c
-names = ''
 do c = 1 to cases
-  if wordpos(case.c, names) = 0 then names = names case.c
-  if symbol('again.'c) = 'LIT' then do
-    again.c = ''
-    nopagain.c = ''
-  end
-  call_text.c = case.c'('args.c')'
-  zepok.c = 'x =' call_text.c || again.c
-  nopcall.c = 'x = nopcall('args.c')' || nopagain.c
-  plainrun.c = plain.c || again.c
-  /* numinit and numdrop are called once a program, not once a record */
+  parse var call_text.c function.c '(' args.c
+  args.c = left(args.c, length(args.c) - 1)
   n.c = calls
-  if wordpos(case.c, 'numinit numdrop') > 0 then n.c = max(1, calls % 100)
+  if args.c = '' then n.c = max(1, calls % 100)
 end
-names = strip(names)
 
 /* Every plain equivalent must give what ZEPOK gives; nopcall is given the
    length of the ZEPOK result. */
 bad = 0
 do c = 1 to cases
-  interpret zepok.c
+  interpret 'x =' call_text.c
+  zepok_result = x
   length.c = length(x)
-  interpret plainrun.c
-  plain_result = x
-  interpret zepok.c
-  if plain_result \== x then do
-    say call_text.c': ZEPOK gives "' || x || '", the plain REXX "' || plain_result || '"'
+  again.c = ''
+  nopagain.c = ''
+  if RxFuncQuery(function.c) then do
+    again.c = "; r = RxFuncAdd('"function.c"', 'ZEPOK', '"function.c"')"
+    nopagain.c = "; r = RxFuncDrop('"function.c"')" || again.c
+  end
+  call reload
+  interpret plain.c
+  if x \== zepok_result then do
+    say call_text.c': ZEPOK gives "' || zepok_result || '", the plain REXX "' || x || '"'
     bad = 1
   end
   call reload
+  zepok.c = 'x =' call_text.c || again.c
+  nopcall.c = 'x = nopcall('args.c')' || nopagain.c
+  plainrun.c = plain.c || again.c
 end
 if bad then exit 1
 
-if mode = 'count' then do
-  call nopzero
-  interpret 'do' calls'; end'
-  call nopdump 'loop' calls
-  do c = 1 to cases
-    call nopsize length.c
-    interpret nopcall.c          /* resolve the library before counting */
-    call reload
-    call nopzero
-    interpret 'do' n.c';' zepok.c'; end'
-    call nopdump 'zepok' n.c call_text.c
-    call reload
-    call nopzero
-    interpret 'do' n.c';' nopcall.c'; end'
-    call nopdump 'floor' n.c call_text.c
-    call reload
-  end
+if mode = 'program' then do
+  call write_program
   exit 0
 end
 
@@ -146,28 +96,61 @@ do r = 1 to rounds
   end
 end
 
-say 'ns per call, median of' rounds 'rounds of' calls 'calls (numinit, numdrop:' max(1, calls % 100)'),',
+say 'ns per call, median of' rounds 'rounds of' calls 'calls (calls without arguments:' max(1, calls % 100)'),',
     'bare loop subtracted'
-say left('call', 38) right('ZEPOK', 8) right('no-op', 8) right('REXX', 8),
+say left('call', 46) right('ZEPOK', 8) right('no-op', 8) right('REXX', 8),
     right('ZEPOK/no-op', 12) right('ZEPOK/REXX', 11) ' plain REXX'
 do c = 1 to cases
   loop = median('loop.'c, rounds)
   lib = per_call(median('lib.'c, rounds) - loop, n.c)
   nop = per_call(median('nop.'c, rounds) - loop, n.c)
   rexx = per_call(median('rexx.'c, rounds) - loop, n.c)
-  parse var plain.c . '=' shown
+  shown = plain.c
   if length(shown) > 40 then shown = left(shown, 37)'...'
-  if single.c then shown = shown '(one built-in)'
-  say left(call_text.c, 38) right(format(lib, , 0), 8) right(format(nop, , 0), 8),
+  say left(call_text.c, 46) right(format(lib, , 0), 8) right(format(nop, , 0), 8),
       right(format(rexx, , 0), 8) right(format(lib / max(nop, 1), , 2), 12),
-      right(format(lib / max(rexx, 1), , 2), 11) ' 'strip(shown)
+      right(format(lib / max(rexx, 1), , 2), 11) ' 'shown
 end
 exit 0
 
-/* Registers the package again, after numdrop took it away. */
+/* The cases of calls.txt: call_text.c and plain.c for c = 1 to cases, and
+   in `names` the functions they call. */
+read_table:
+  parse source . . me
+  table = left(me, max(lastpos('/', me), lastpos('\', me))) || 'calls.txt'
+  cases = 0
+  names = ''
+  do while lines(table) > 0
+    line = linein(table)
+    if strip(line) == '' | left(line, 1) == '#' then iterate
+    if left(line, 1) \== ' ' then do
+      cases = cases + 1
+      call_text.cases = strip(line)
+      plain.cases = ''
+      parse var line name '('
+      if wordpos(name, names) = 0 then names = names name
+    end
+    else if cases > 0 then plain.cases = strip(line)
+  end
+  call stream table, 'c', 'close'
+  names = strip(names)
+  do c = 1 to cases
+    if plain.c == '' then do
+      say table': no plain REXX for' call_text.c
+      exit 1
+    end
+  end
+  if cases = 0 then do
+    say 'no calls in' table
+    exit 1
+  end
+  return
+
+/* Registers the table's functions again, after a call took them away. */
 reload:
-  call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'
-  call numinit
+  do k = 1 to words(names)
+    call RxFuncAdd word(names, k), 'ZEPOK', word(names, k)
+  end
   return
 
 timed: procedure expose names
@@ -196,3 +179,60 @@ median: procedure expose loop. nop. lib. rexx.
   end
   m = (n + 1) % 2
   return v.m
+
+/* The counting program: every loop written out, so that the plain loops
+   are parsed once, as in any program, and the others run through
+   interpret. Each variant runs once before its count, which resolves the
+   libraries. */
+write_program:
+  call stream file, 'c', 'open write replace'
+  call emit '/* Instructions per call of calls.txt under callgrind, written by'
+  call emit '   interpreter_bench.rexx: regina' file '*/'
+  call emit 'options noext_commands_as_funcs'
+  call emit 'names =' quoted(names)
+  call emit 'nops =' quoted(nops)
+  call emit 'call reload'
+  call emit 'do f = 1 to words(nops); call RxFuncAdd word(nops, f), ''ZEPOKNOP'', word(nops, f); end'
+  call count_loop 'loop plain' calls, calls, ''
+  call count_loop 'loop interpret' calls, calls, '', 'interpret'
+  do c = 1 to cases
+    call emit 'call nopsize' length.c
+    do loop_kind = 1 to 2
+      how = word('plain interpret', loop_kind)
+      call count_loop 'zepok' how n.c call_text.c, n.c, zepok.c, how
+      call count_loop 'floor' how n.c call_text.c, n.c, nopcall.c, how
+    end
+  end
+  call emit 'exit 0'
+  call emit 'reload:'
+  call emit '  do k = 1 to words(names); call RxFuncAdd word(names, k), ''ZEPOK'', word(names, k); end'
+  call emit '  return'
+  call stream file, 'c', 'close'
+  return
+
+/* count_loop dump-name, n, body[, 'interpret']: one warm-up run of the
+   body, a count of n, the package registered again after each. */
+count_loop:
+  parse arg dump, n, body, how
+  if body \== '' then do
+    call emit loop_text(1, body, how)
+    call emit 'call reload'
+  end
+  call emit 'call nopzero'
+  call emit loop_text(n, body, how)
+  call emit 'call nopdump' quoted(dump)
+  if body \== '' then call emit 'call reload'
+  return
+
+loop_text: procedure
+  parse arg n, body, how
+  if body \== '' then body = body'; '
+  text = 'do i = 1 to' n';' body || 'end'
+  if how == 'interpret' then return 'interpret' quoted(text)
+  return text
+
+quoted: return "'" || changestr("'", arg(1), "''") || "'"
+
+emit:
+  call lineout file, arg(1)
+  return

@@ -7,13 +7,17 @@
     tables.py inprocess --calls N callgrind.out.*
         instructions per call of `zepok_call_counts instructions N`: dumps
         "empty/empty" (subtracted from the others), "zepok/X" and "std/X"
-    tables.py interpreter callgrind.out.*
-        instructions per call of `regina interpreter_bench.rexx count N`:
-        dumps "loop N" (subtracted from the others), "zepok N CALL" and
-        "floor N CALL", the latter nopcall with the same arguments and a
-        result of the same length
+    tables.py interpreter PREFIX [--before PREFIX]
+        instructions per call of the counting program that `regina
+        interpreter_bench.rexx program` writes, from the callgrind dumps
+        PREFIX.N: "loop LOOP N" (subtracted from the others), "zepok LOOP N
+        CALL" and "floor LOOP N CALL", the latter nopcall with the same
+        arguments and a result of the same length, each in a plain loop and
+        inside interpret; with --before, next to the dumps of the same
+        program run with another build of the package
 """
 import argparse
+import glob
 import json
 import re
 
@@ -73,29 +77,64 @@ def inprocess(paths, calls):
     print(f"\n(an empty call's frame, {empty:.0f} instructions, is subtracted)")
 
 
-def interpreter(paths, goal):
-    loop, sides = None, {}
+def per_call_counts(paths):
+    """{(side, loop, call): instructions per call} from the dumps of the
+    counting program, the bare loop of each kind subtracted."""
+    loops, counts = {}, {}
     for name, total in dumps(paths).items():
-        words = name.split(" ", 2)
+        words = name.split(" ", 3)
         if words[0] == "loop":
-            loop = total / int(words[1])
+            loops[words[1]] = total / int(words[2])
         elif words[0] in ("zepok", "floor"):
-            sides.setdefault(words[2], {})[words[0]] = total / int(words[1])
-    if loop is None:
-        raise SystemExit("no dump of the bare loop")
-    print("| call | ZEPOK | floor | added | ratio |")
-    print("|---|---:|---:|---:|---:|")
-    worst = (0.0, "")
-    for call, side in sides.items():
-        zepok, floor = side["zepok"] - loop, side["floor"] - loop
-        print(f"| {call} | {zepok:.0f} | {floor:.0f} | {zepok - floor:+.0f} | {zepok / floor:.3f} |")
-        if not call.startswith(("numinit", "numdrop")) and zepok / floor > worst[0]:
-            worst = (zepok / floor, call)
-    print(f"\n(instructions per call, the bare loop's {loop:.0f} subtracted; floor: nopcall with the same"
-          " arguments and a result of the same length)")
-    verdict = "within" if worst[0] <= goal else "ABOVE"
-    print(f"highest ratio of a computing function: {worst[0]:.3f}, {worst[1]} ({verdict} {goal:.2f});"
-          " numinit and numdrop are the interpreter's sixteen registrations, once a program")
+            counts[(words[0], words[1], words[3])] = total / int(words[2])
+    for kind in ("plain", "interpret"):
+        if kind not in loops:
+            raise SystemExit(f"no dump of the bare {kind} loop")
+    return {key: count - loops[key[1]] for key, count in counts.items()}, loops
+
+
+def interpreter(prefix, before_prefix):
+    now, loops = per_call_counts(glob.glob(prefix + ".[0-9]*"))
+    before = per_call_counts(glob.glob(before_prefix + ".[0-9]*"))[0] if before_prefix else {}
+    calls = [key[2] for key in now if key[:2] == ("zepok", "plain")]
+
+    def added(counts, call, loop):
+        return counts[("zepok", loop, call)] - counts[("floor", loop, call)]
+
+    def ratio(counts, call, loop):
+        return counts[("zepok", loop, call)] / counts[("floor", loop, call)]
+
+    def then_now(figure, call, loop, form):
+        text = form.format(figure(now, call, loop))
+        if before:
+            text = form.format(figure(before, call, loop)) + " → " + text
+        return text
+
+    then = " (before → now)" if before else ""
+    print(f"| call | floor, plain loop | floor, in interpret | added{then} | ratio, plain loop{then} |"
+          f" ratio, in interpret{then} |")
+    print("|---|---:|---:|---:|---:|---:|")
+    spread = 0.0
+    for call in calls:
+        floor_loop, floor_interpret = now[("floor", "plain", call)], now[("floor", "interpret", call)]
+        print(f"| `{call}` | {floor_loop:.0f} | {floor_interpret:.0f} | {then_now(added, call, 'plain', '{:+.0f}')} |"
+              f" {then_now(ratio, call, 'plain', '{:.3f}')} | {then_now(ratio, call, 'interpret', '{:.3f}')} |")
+        if call.endswith("()"):
+            continue
+        for counts in (now, before) if before else (now,):
+            spread = max(spread, abs(added(counts, call, "plain") - added(counts, call, "interpret")))
+    print(f"\n(instructions per call, the bare loop's {loops['plain']:.0f} ({loops['interpret']:.0f} inside"
+          " interpret) subtracted; floor: nopcall with the same arguments and a result of the same length;"
+          " added: the package's instructions beyond the floor, in the plain loop; inside interpret they differ"
+          f" by at most {spread:.0f} for the calls with arguments)")
+    computing = [call for call in calls if not call.endswith("()")]
+    high = max(computing, key=lambda call: added(now, call, "plain"))
+    low = min(computing, key=lambda call: added(now, call, "plain"))
+    print(f"added by the calls with arguments: {added(now, low, 'plain'):+.0f} ({low}) to"
+          f" {added(now, high, 'plain'):+.0f} ({high})")
+    if before:
+        worse = [call for call in calls if added(now, call, "plain") > added(before, call, "plain")]
+        print("added more than before: " + (", ".join(worse) if worse else "none"))
 
 
 def main():
@@ -103,15 +142,14 @@ def main():
     parser.add_argument("kind", choices=["times", "inprocess", "interpreter"])
     parser.add_argument("files", nargs="+")
     parser.add_argument("--calls", type=int, default=1, help="calls per in-process dump")
-    parser.add_argument("--goal", type=float, default=1.10,
-                        help="the ratio the computing functions should stay within")
+    parser.add_argument("--before", help="interpreter: the dumps' prefix of the code to compare with")
     args = parser.parse_args()
     if args.kind == "times":
         times(args.files[0])
     elif args.kind == "inprocess":
         inprocess(args.files, args.calls)
     else:
-        interpreter(args.files, args.goal)
+        interpreter(args.files[0], args.before)
 
 
 if __name__ == "__main__":

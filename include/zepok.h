@@ -269,10 +269,9 @@ inline bool read_nine_to_sixteen_digits(const char* at, std::size_t length, std:
 }
 
 // The digits from `at` on, eight at a time while eight are there, then one
-// at a time. At most seven
-// follow the last eight, so the value is exact in 64 bits and one test at
-// the end tells an overflow. The digits after an overflow cannot change the
-// result, which saturates whatever the sign.
+// at a time. At most seven follow the last eight, so the value is exact in
+// 64 bits and one test at the end tells an overflow. The digits after an
+// overflow cannot change the result, which saturates whatever the sign.
 template <unsigned base>
 inline argument_value convert_digits(const char* at, const char* end, bool negative) noexcept {
     std::uint64_t value = 0;
@@ -359,32 +358,25 @@ inline constexpr std::array<std::uint64_t, 256> binary_bytes = [] {
 }();
 
 // The eight lowest digits of `bits` bits each as the characters "0"-"9",
-// "A"-"F", the first (the most significant) in the lowest byte: the
-// halves, quarters and eighths of the value spread out to lanes of their
-// own, then each number turned into its character.
-template <unsigned bits>
+// "A"-"F", the first (the most significant) in the lowest byte. Binary
+// ones come from the table; octal and hexadecimal ones from the value's
+// halves, quarters and eighths spread out to lanes of their own, each
+// number then turned into its character; for a value of at most `digits`
+// digits, without the steps that would move nothing.
+template <unsigned bits, unsigned digits = 8>
 constexpr std::uint64_t eight_power_of_two_digits(std::uint32_t value) noexcept {
-    std::uint64_t word = value & ((std::uint64_t{1} << (8 * bits)) - 1);
-    word = (word | word << (32 - 4 * bits)) & ((std::uint64_t{1} << (4 * bits)) - 1) * 0x0000000100000001u;
-    word = (word | word << (16 - 2 * bits)) & ((std::uint64_t{1} << (2 * bits)) - 1) * 0x0001000100010001u;
-    word = (word | word << (8 - bits)) & ((1u << bits) - 1) * every_byte;
-    word = __builtin_bswap64(word);
-    if constexpr (bits == 4) word += ((word + 6 * every_byte) >> 4 & every_byte) * ('A' - '0' - 10);  // 10-15
-    return word + '0' * every_byte;
-}
-
-// The first `length` bytes of the word, 1 to 8, stored from `at` on, the
-// lowest byte first: two stores that overlap where the length is no power
-// of two.
-inline void store_up_to_eight(char* at, std::uint64_t word, std::size_t length) noexcept {
-    if (length >= 4) {
-        store_low_first(at, static_cast<std::uint32_t>(word));
-        store_low_first(at + length - 4, static_cast<std::uint32_t>(word >> (8 * (length - 4))));
-    } else if (length >= 2) {
-        store_low_first(at, static_cast<std::uint16_t>(word));
-        store_low_first(at + length - 2, static_cast<std::uint16_t>(word >> (8 * (length - 2))));
+    if constexpr (bits == 1) {
+        return binary_bytes[value & 0xFF];
     } else {
-        *at = static_cast<char>(word);
+        std::uint64_t word = value & ((std::uint64_t{1} << (8 * bits)) - 1);
+        if constexpr (digits > 4)
+            word = (word | word << (32 - 4 * bits)) & ((std::uint64_t{1} << (4 * bits)) - 1) * 0x0000000100000001u;
+        if constexpr (digits > 2)
+            word = (word | word << (16 - 2 * bits)) & ((std::uint64_t{1} << (2 * bits)) - 1) * 0x0001000100010001u;
+        word = (word | word << (8 - bits)) & ((1u << bits) - 1) * every_byte;
+        word = __builtin_bswap64(word);
+        if constexpr (bits == 4) word += ((word + 6 * every_byte) >> 4 & every_byte) * ('A' - '0' - 10);  // 10-15
+        return word + '0' * every_byte;
     }
 }
 
@@ -410,7 +402,15 @@ inline void copy_short(char* to, const char* from, std::size_t length) noexcept 
 
 // The block of interpreter memory that replaces a result buffer too small
 // for `length` characters and a NUL; NULL when the interpreter has none.
-char* allocate_result(RXSTRING& result, std::size_t length) noexcept;
+// Out of line, apart from the hot code: the interpreter's own buffer holds
+// every result, so only a host that passes a smaller one or none comes here.
+// Not marked cold: that changes how the compiler lays out the callers, and
+// costs ten of the benchmarked calls one or two instructions each.
+[[gnu::noinline]] inline char* allocate_result(RXSTRING& result, std::size_t length) noexcept {
+    char* block = static_cast<char*>(RexxAllocateMemory(static_cast<ULONG>(length + 1)));
+    if (block != nullptr) result.strptr = block;
+    return block;
+}
 
 }  // namespace detail
 
@@ -435,7 +435,6 @@ constexpr std::size_t digit_count(std::uint32_t value) noexcept {
 template <unsigned base>
 [[gnu::always_inline]] inline void render_digits(std::uint32_t value, char* end) noexcept {
     static_assert(base == 2 || base == 8 || base == 10 || base == 16);
-    const std::size_t count = digit_count<base>(value);
     if constexpr (base == 10) {
         // Two digits at a time from the back; the last eight of a nine- or
         // ten-digit number in two groups of four first, so that the
@@ -461,26 +460,25 @@ template <unsigned base>
             pair(end - 2, value);
         else
             end[-1] = static_cast<char>('0' + value);
-    } else if constexpr (base == 16) {
-        // All eight at once; the leading zeros are the word's first bytes.
-        const std::uint64_t digits = detail::eight_power_of_two_digits<4>(value);
-        detail::store_up_to_eight(end - count, digits >> (8 * (8 - count)), count);
     } else {
-        // All 11 octal or 32 binary digits, then the value's own copied.
-        constexpr std::size_t width = base == 8 ? 11 : 32;
-        char digits[32];
-        if constexpr (base == 8) {
-            digits[0] = static_cast<char>('0' + (value >> 30));
-            digits[1] = static_cast<char>('0' + (value >> 27 & 7));
-            digits[2] = static_cast<char>('0' + (value >> 24 & 7));
-            detail::store_up_to_eight(digits + 3, detail::eight_power_of_two_digits<3>(value), 8);
-        } else {
-            detail::store_up_to_eight(digits, detail::binary_bytes[value >> 24], 8);
-            detail::store_up_to_eight(digits + 8, detail::binary_bytes[value >> 16 & 0xFF], 8);
-            detail::store_up_to_eight(digits + 16, detail::binary_bytes[value >> 8 & 0xFF], 8);
-            detail::store_up_to_eight(digits + 24, detail::binary_bytes[value & 0xFF], 8);
-        }
-        detail::copy_short(end - count, digits + width - count, count);
+        // The digits of all 32 bits, eight to a word from the low end (one
+        // word in base 16, two in base 8, four in base 2), then the value's
+        // own copied. Counted through regina, a loop that writes one digit
+        // a turn instead adds 25 instructions a call to
+        // num2hex('d4294967294'), 35 to num2oct and 199 to num2bin of the
+        // same value; the binary table saves 16 a 32-digit call over
+        // spreading each byte with a multiply.
+        constexpr unsigned bits = detail::bits_per_digit<base>;
+        constexpr unsigned words = (32 + 8 * bits - 1) / (8 * bits);
+        constexpr unsigned top_digits = (32 - 8 * bits * (words - 1) + bits - 1) / bits;  // 3 in base 8
+        char digits[8 * words];
+        for (unsigned word = 0; word + 1 < words; ++word)
+            detail::store_low_first(digits + 8 * (words - 1 - word),
+                                    detail::eight_power_of_two_digits<bits>(value >> (8 * bits * word)));
+        detail::store_low_first(digits,
+                                detail::eight_power_of_two_digits<bits, top_digits>(value >> (8 * bits * (words - 1))));
+        const std::size_t count = digit_count<base>(value);
+        detail::copy_short(end - count, digits + 8 * words - count, count);
     }
 }
 

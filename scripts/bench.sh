@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# The benchmarks, in full, on this machine:
+# The benchmarks, in full, on this machine, of the calls in bench/calls.txt
+# (doc/performance.md shows and explains the figures):
 #   scripts/bench.sh [all|instructions|inprocess|interpreter|memory]
 # instructions  instructions per call under callgrind, repeatable on a
-#               shared machine: each function through regina against the
-#               interpreter's own cost of the same call (the figure that
-#               matters), and each entry point in process against the C++
-#               standard library (for information)
-# inprocess     each entry point and the inner pieces timed against the C++
-#               standard library doing the same work (ratios)
-# interpreter   each function through regina, timed against the no-op
+#               shared machine: each call through regina against the
+#               interpreter's own cost of the same call, in a plain loop and
+#               inside interpret (the figure that matters), and each call in
+#               process against the C++ standard library's reading of its
+#               arguments (for information); with ZEPOK_BENCH_BEFORE=COMMIT,
+#               the calls through regina also with the library of COMMIT
+# inprocess     each call and the inner pieces timed against the C++
+#               standard library (ratios)
+# interpreter   each call through regina, timed against the no-op
 #               external function and against plain REXX (ns per call)
 # memory        heap blocks per call (none) and stack use per call
 # Timings run pinned to one core (ZEPOK_BENCH_CPU, default the last one)
@@ -16,8 +19,9 @@
 # in-process rounds run in random order, so that a noisy moment hits both
 # sides of a pair alike. With ZEPOK_BENCH_SMOKE=1 (scripts/test-bench.sh)
 # every benchmark runs once with tiny counts, its figures go to files only,
-# and what is checked is that it runs and that its calls give the package's
-# results.
+# and what is checked is that it runs, that its calls give what the model
+# of the package gives and that each plain REXX equivalent gives what
+# ZEPOK gives.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -53,16 +57,47 @@ machine() {
   echo "pinned to CPU $cpu; median of $rounds rounds"
 }
 
+# Builds the package's library as it was at commit $1, as the bench preset
+# builds it, into build/before-COMMIT, and names that folder.
+library_at() {
+  local commit dir
+  commit=$(git -C "$ZEPOK_ROOT" rev-parse --short "$1")
+  dir=$ZEPOK_BUILD/before-$commit
+  if [ ! -f "$dir/build/libZEPOK.so" ]; then
+    rm -rf "$dir" && mkdir -p "$dir/source"
+    git -C "$ZEPOK_ROOT" archive "$commit" | tar -x -C "$dir/source"
+    logged "$ZEPOK_LOGS/before-$commit.configure.log" cmake -S "$dir/source" -B "$dir/build" -G Ninja \
+      -DCMAKE_BUILD_TYPE=Release -DZEPOK_BUILD_TESTS=OFF >&2 &&
+      logged "$ZEPOK_LOGS/before-$commit.build.log" cmake --build "$dir/build" --target ZEPOK >&2 || return
+  fi
+  echo "$dir/build"
+}
+
+# Runs the counting program under callgrind with the library in folder $1;
+# the dumps are $2.N.
+count_through_regina() {
+  env REGINA_ADDON_DIR="$1" LD_LIBRARY_PATH="$1:$bin${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
+    valgrind --tool=callgrind --callgrind-out-file="$2" regina "$out/counting.rexx" >"$2.log" 2>&1 ||
+    { tail -n 20 "$2.log" >&2; return 1; }
+}
+
 instructions() {
-  say "instructions per call through regina: each function against nopcall ($counted calls a case, callgrind)"
-  rm -f "$out"/interpreter.callgrind.*
-  "${interpreter_environment[@]}" valgrind --tool=callgrind --callgrind-out-file="$out/interpreter.callgrind" \
-    regina "$ZEPOK_ROOT/bench/interpreter_bench.rexx" count "$counted" >"$out/interpreter.callgrind.log" 2>&1 ||
-    { tail -n 20 "$out/interpreter.callgrind.log" >&2; return 1; }
-  python3 "$ZEPOK_ROOT/bench/tables.py" interpreter "$out"/interpreter.callgrind.[0-9]* |
+  say "instructions per call through regina: each call against nopcall, in a plain loop and inside interpret" \
+    "($counted calls a case, callgrind)"
+  "${interpreter_environment[@]}" regina "$ZEPOK_ROOT/bench/interpreter_bench.rexx" program "$out/counting.rexx" \
+    "$counted"
+  rm -f "$out"/interpreter.callgrind.* "$out"/before.callgrind.*
+  count_through_regina "$tree" "$out/interpreter.callgrind"
+  local before=()
+  if [ -n "${ZEPOK_BENCH_BEFORE:-}" ]; then
+    say "the same with the library of $ZEPOK_BENCH_BEFORE"
+    count_through_regina "$(library_at "$ZEPOK_BENCH_BEFORE")" "$out/before.callgrind"
+    before=(--before "$out/before.callgrind")
+  fi
+  python3 "$ZEPOK_ROOT/bench/tables.py" interpreter "$out/interpreter.callgrind" "${before[@]}" |
     shown "$out/instructions-interpreter.md"
 
-  say "instructions per call in process: each entry point against the standard library"
+  say "instructions per call in process: each call against the standard library's reading of its arguments"
   rm -f "$out"/inprocess.callgrind.*
   valgrind --tool=callgrind --callgrind-out-file="$out/inprocess.callgrind" \
     "$bin/zepok_call_counts" instructions "$counted" >"$out/inprocess.callgrind.log" 2>&1 ||
@@ -72,7 +107,7 @@ instructions() {
 }
 
 inprocess() {
-  say "in process: each entry point timed against the standard library"
+  say "in process: each call and the inner pieces timed against the standard library"
   { machine; pinned "$bin/zepok_inprocess_bench" --benchmark_repetitions="$rounds" \
       --benchmark_min_time="$min_time" --benchmark_enable_random_interleaving=true \
       --benchmark_report_aggregates_only=true --benchmark_out="$out/inprocess.json" \
@@ -82,7 +117,7 @@ inprocess() {
 }
 
 interpreter() {
-  say "through regina: each function timed against the no-op external function and plain REXX"
+  say "through regina: each call timed against the no-op external function and plain REXX"
   { machine; "${interpreter_environment[@]}" taskset -c "$cpu" \
       regina "$ZEPOK_ROOT/bench/interpreter_bench.rexx" time "$calls" "$rounds"; } | shown "$out/interpreter.txt"
 }

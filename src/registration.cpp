@@ -1,5 +1,5 @@
-// numinit and numdrop, and the interpreter memory that replaces a result
-// buffer too small for its text.
+// numinit and numdrop: the package's functions made known to the
+// interpreter, and taken away again.
 //
 // A REXX program makes the package known once and then calls its
 // functions by name:
@@ -8,16 +8,6 @@
 //   say numadd(2, 3)      /* 5 */
 //   call numdrop          /* removes all sixteen, numinit included */
 #include "zepok.h"
-
-namespace zepok::detail {
-
-char* allocate_result(RXSTRING& result, std::size_t length) noexcept {
-    char* block = static_cast<char*>(RexxAllocateMemory(static_cast<ULONG>(length + 1)));
-    if (block != nullptr) result.strptr = block;
-    return block;
-}
-
-}  // namespace zepok::detail
 
 extern "C" {
 

@@ -166,7 +166,7 @@ private:
         const std::size_t first = digits.find_first_not_of('0');
         if (first == std::string::npos) return "0";
         if (digits.size() - first > 9) fail("a negative number of more than nine digits");
-        return "-" + digits.substr(first);
+        return std::string("-").append(digits, first);  // not "-" + ...: a false -Wrestrict of g++ 12 at -O3
     }
 
     std::string_view text_;
