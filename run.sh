@@ -48,11 +48,12 @@ run_suites() {
 
 case "${1:-}" in
   demo)
+    # The library as it is installed: the release build, without tests.
     need_build_packages
-    say "building default"
-    build_tree default
+    say "building release"
+    build_tree release
     say "running examples/demo.rexx"
-    REGINA_ADDON_DIR="$ZEPOK_BUILD/default" regina "$ZEPOK_ROOT/examples/demo.rexx"
+    REGINA_ADDON_DIR="$ZEPOK_BUILD/release" regina "$ZEPOK_ROOT/examples/demo.rexx"
     ;;
   test)
     shift

@@ -8,7 +8,7 @@
    Run it with its path, as Regina looks for a bare name on PATH only:
      cd /usr/share/doc/rexx-zepok/examples && regina ./demo.rexx
    and, from the source, with the library of a build that is not installed:
-     REGINA_ADDON_DIR=build/default regina ./examples/demo.rexx
+     REGINA_ADDON_DIR=build/release regina ./examples/demo.rexx
 
    The guide (man rexx-zepok) explains every function and its pitfalls. */
 
