@@ -52,6 +52,17 @@ ZEPOK_EXPORT RexxFunctionHandler numshl;
 ZEPOK_EXPORT RexxFunctionHandler numshr;
 }
 
+#if !defined(_WIN32) && !defined(__OS2__)
+#include "oorexx_package.h"
+
+extern "C" {
+// Open Object Rexx's package entry (src/oorexx_package.cpp): the sixteen
+// functions as classic routines, for ::requires 'ZEPOK' LIBRARY. Regina
+// never asks for it; the Windows DLL has none.
+ZEPOK_EXPORT const zepok::oorexx::package_entry<RexxFunctionHandler>* RexxGetPackage();
+}
+#endif
+
 namespace zepok {
 
 inline constexpr const char* library_name = "ZEPOK";

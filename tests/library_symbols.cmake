@@ -1,7 +1,8 @@
 # Checks the dynamic symbols of the library, as the loader sees them:
-#   cmake -DLIBRARY=path -DCHECK=exports -DFUNCTIONS=tests/functions.txt -P this-file
-#       it defines exactly the functions of tests/functions.txt, nothing
-#       else: the sixteen are the only names with default visibility
+#   cmake -DLIBRARY=path -DCHECK=exports -DFUNCTIONS=tests/functions.txt "-DENTRIES=name;..." -P this-file
+#       it defines exactly the functions of tests/functions.txt and the
+#       entry points ENTRIES (the package entry of another interpreter),
+#       nothing else: they are the only names with default visibility
 #   cmake -DLIBRARY=path -DCHECK=host "-DHOST_CALLS=name;..." -P this-file
 #       it leaves exactly the interpreter's calls HOST_CALLS to the program
 #       that loads it: they are undefined in it and no library it names
@@ -37,12 +38,13 @@ list(SORT left)
 if(CHECK STREQUAL "exports")
   file(STRINGS ${FUNCTIONS} rows REGEX "^[a-z]")
   list(TRANSFORM rows REPLACE " .*" "")
-  list(SORT rows)
-  if(NOT rows OR NOT defined STREQUAL rows)
-    message(FATAL_ERROR "exported: ${defined}\nexpected: ${rows}")
+  set(expected ${rows} ${ENTRIES})
+  list(SORT expected)
+  if(NOT rows OR NOT defined STREQUAL expected)
+    message(FATAL_ERROR "exported: ${defined}\nexpected: ${expected}")
   endif()
-  list(LENGTH defined count)
-  message(STATUS "exports exactly the ${count} functions of ${FUNCTIONS}")
+  list(LENGTH rows count)
+  message(STATUS "exports exactly the ${count} functions of ${FUNCTIONS} and ${ENTRIES}")
 elseif(CHECK STREQUAL "host")
   execute_process(COMMAND ${READELF} -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
   if(NOT status EQUAL 0)

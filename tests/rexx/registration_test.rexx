@@ -6,11 +6,12 @@
    Where the interpreter has its own say, the test takes its answer.
    ooRexx keeps registrations in its rxapi daemon, for all programs of the
    user, so the test starts by dropping the sixteen names, before it loads
-   any of them, and checks that none is left. After numdrop, ooRexx still
-   knows the functions that the program has called, and a name registered
-   twice until it is dropped twice: there the test judges numdrop's answer
-   (an empty string, no error) and shows what ooRexx kept. Regina forgets
-   all sixteen, and the test checks that it does.
+   any of them. ooRexx loads ZEPOK as a package, whole: RxFuncAdd of one
+   function gives all sixteen, and a program that ends in ::requires 'ZEPOK'
+   LIBRARY has them from its first line; numinit and numdrop then have
+   nothing to do, and the sixteen stay known, and work, after numdrop.
+   Regina knows only what numinit registered, and forgets all sixteen at
+   numdrop.
 
    Exits 0 when every check passes. */
 options noext_commands_as_funcs
@@ -18,24 +19,39 @@ names = 'functions'()
 tally = ''
 parse version host .
 oorexx = pos('ooRexx', host) > 0
+/* What the interpreter knows: at the start (ooRexx: the sixteen where this
+   program has them from ::requires), after the first RxFuncAdd, and after
+   numdrop. */
+required = 0
+if oorexx then interpret "required = .context~package~findRoutine('numinit') \== .nil"
+start = ''
+if required then start = names
+if oorexx then do
+  first = names
+  kept = names
+end
+else do
+  first = 'numinit'
+  kept = ''
+end
 
-/* A known start: none of the sixteen registered. */
+/* A known start: none of the sixteen registered, but for ::requires. */
 do i = 1 to words(names)
   call RxFuncDrop word(names, i)
 end
 before = tally
-call check_registered '', 'at the start, after dropping the sixteen'
+call check_registered start, 'at the start, after dropping the sixteen'
 if word(tally 0 0, 2) > word(before 0 0, 2) then
   say 'The interpreter keeps registrations of an earlier program that it',
       'would not drop: run this test with a registry of its own.'
 
 tally = 'check'(tally, "RxFuncAdd('numinit', 'ZEPOK', 'numinit')", 0)
-call check_registered 'numinit', 'only numinit, before numinit runs'
+call check_registered first, 'before numinit runs'
 
 /* A refused numinit registers nothing. */
 tally = 'check'(tally, "numinit('')", 'SYNTAX 40')
 tally = 'check'(tally, "numinit('x', 'y')", 'SYNTAX 40')
-call check_registered 'numinit', 'after the refused numinit calls'
+call check_registered first, 'after the refused numinit calls'
 
 /* numinit answers with an empty string, as often as it is called. */
 tally = 'check'(tally, 'numinit()', '')
@@ -50,24 +66,24 @@ tally = 'check'(tally, "numdrop('')", 'SYNTAX 40')
 tally = 'check'(tally, 'numdrop(1, 2)', 'SYNTAX 40')
 call check_registered names, 'after the refused numdrop calls'
 
-/* numdrop removes all sixteen, numinit and numdrop among them. ooRexx
-   counts registrations (numinit ran twice here) and keeps the functions
-   that the program has called: there numdrop's answer is judged, and what
-   ooRexx still knows is shown. */
+/* numdrop removes all sixteen, numinit and numdrop among them (ooRexx
+   keeps the package it has loaded). */
 tally = 'check'(tally, 'numdrop()', '')
-if oorexx then call show_registered 'after numdrop'
+call check_registered kept, 'after numdrop'
+if oorexx then do
+  tally = 'check'(tally, 'numadd(1, 2) /* after numdrop */', 3)
+  tally = 'check'(tally, 'numinit() /* after numdrop */', '')
+end
 else do
-  call check_registered '', 'after numdrop'
   tally = 'check'(tally, 'numadd(1, 2) /* after numdrop */', 'SYNTAX 43')
   tally = 'check'(tally, 'numinit() /* after numdrop */', 'SYNTAX 43')
 end
 
-/* numdrop works when nothing else is registered (in ooRexx: nothing but
-   what it kept). */
+/* numdrop works when nothing else is registered (in ooRexx: with the
+   package loaded as it was). */
 call RxFuncAdd 'numdrop', 'ZEPOK', 'numdrop'
 tally = 'check'(tally, 'numdrop() /* with only numdrop registered */', '')
-if oorexx then call show_registered 'after the lone numdrop'
-else call check_registered '', 'after the lone numdrop'
+call check_registered kept, 'after the lone numdrop'
 
 /* The package can be loaded again after numdrop. */
 call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'
@@ -87,16 +103,4 @@ check_registered: procedure expose names tally
     want = word('unregistered registered', 1 + (wordpos(name, expected) > 0))
     tally = 'check'(tally, 'RxFuncQuery('''name''')' when, want, got)
   end
-  return
-
-/* Says which of the sixteen the interpreter still knows: its own answer,
-   which the test does not judge. */
-show_registered: procedure expose names
-  parse arg when
-  known = ''
-  do i = 1 to words(names)
-    if RxFuncQuery(word(names, i)) = 0 then known = known word(names, i)
-  end
-  if known == '' then known = ' none'
-  say 'known to the interpreter' when':'known
   return
