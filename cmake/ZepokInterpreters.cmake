@@ -28,8 +28,11 @@
 #   facts       what the tests must allow for on that host, separated by
 #               commas, "-" for none:
 #               rxapi (ooRexx keeps registrations in a daemon: each test
-#               gets one of its own, cmake/private-rxapi.sh); crlf (lines
-#               end in CR LF)
+#               gets one of its own, cmake/private-rxapi.sh); requires
+#               (each program runs with ::requires 'ZEPOK' LIBRARY added at
+#               its end, cmake/with-requires.rex: the package is in the
+#               program's namespace before its first line); crlf (lines end
+#               in CR LF)
 #
 # A tree runs the rows of its platform that ZEPOK_INTERPRETERS names
 # (the presets choose; by default the first row of the platform). A row
@@ -45,6 +48,7 @@ set(zepok_interpreter_table
   "regina       host     regina 3.6     installed          native    addon-dir -"
   "regina-3.9.5 host     regina 3.9.5   built              native    addon-dir -"
   "oorexx       host     oorexx 5.3.0   installed-or-built native    loader    rxapi"
+  "oorexx-requires host   oorexx 5.3.0   installed-or-built native    loader    rxapi,requires"
   "regina       i386     regina 3.6     unpacked           native    addon-dir -"
   "regina       arm64    regina 3.6     unpacked           qemu-user addon-dir -"
   "regina       s390x    regina 3.6     unpacked           qemu-user addon-dir -"
@@ -56,6 +60,9 @@ set(zepok_interpreter_table
 get_filename_component(source ${PROJECT_SOURCE_DIR}/../shared/regina/regina-3.9.5-src.tar.xz ABSOLUTE)
 set(ZEPOK_REGINA_SOURCE ${source} CACHE FILEPATH
   "Source archive of Regina 3.9.5, built for the regina-3.9.5 rows")
+get_filename_component(source ${PROJECT_SOURCE_DIR}/../shared/oorexx/oorexx-5.3.0-src.tar.xz ABSOLUTE)
+set(ZEPOK_OOREXX_SOURCE ${source} CACHE FILEPATH
+  "Source archive of ooRexx, built for the oorexx rows when no ooRexx is installed")
 
 # This tree's platform.
 if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -216,8 +223,13 @@ function(zepok_obtain_cross_built name)
   set(zepok_about "cross-built from ${ZEPOK_REGINA_SOURCE}, in ${run} with ZEPOK.dll" PARENT_SCOPE)
 endfunction()
 
+# One ooRexx for every row that names it (ZepokOoRexx.cmake, once a tree,
+# keeps what it found in global properties).
 function(zepok_obtain_installed_or_built name)
   include(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ZepokOoRexx.cmake)
+  foreach(fact IN ITEMS oorexx oorexx_from oorexx_missing private_rxapi rxapi_root)
+    get_property(zepok_${fact} GLOBAL PROPERTY zepok_${fact})
+  endforeach()
   if(NOT zepok_oorexx)
     set(zepok_missing "${zepok_oorexx_missing}" PARENT_SCOPE)
     return()

@@ -1,4 +1,4 @@
-# Open Object Rexx (ooRexx), the interpreter of the oorexx row
+# Open Object Rexx (ooRexx), the interpreter of the oorexx rows
 # (cmake/ZepokInterpreters.cmake). In this order:
 #   - OOREXX_EXECUTABLE, when it is set: that ooRexx's rexx;
 #   - an installed ooRexx: the rexx on the PATH, when `rexx -v` names
@@ -6,9 +6,10 @@
 #   - ooRexx built from the source archive ZEPOK_OOREXX_SOURCE into
 #     ooRexx/ of this tree, by the target oorexx, once: it is kept as long
 #     as the tree is.
-# Sets zepok_oorexx (its rexx, or empty), zepok_oorexx_from (where it comes
-# from) or zepok_oorexx_missing (why there is none), and defines the target
-# oorexx in every case, so that a build can always name it.
+# Sets the global properties zepok_oorexx (its rexx, or empty),
+# zepok_oorexx_from (where it comes from) or zepok_oorexx_missing (why there
+# is none), zepok_private_rxapi and zepok_rxapi_root (below), and defines
+# the target oorexx in every case, so that a build can always name it.
 #
 # ooRexx finds libZEPOK.so through the loader (LD_LIBRARY_PATH), external
 # REXX routines in the calling program's own folder. Its rxapi daemon
@@ -18,9 +19,6 @@ include_guard(GLOBAL)
 
 set(OOREXX_EXECUTABLE "" CACHE FILEPATH
   "ooRexx's rexx for the REXX tests (empty: an installed one, else one built from ZEPOK_OOREXX_SOURCE)")
-get_filename_component(source ${PROJECT_SOURCE_DIR}/../shared/oorexx/oorexx-5.3.0-src.tar.xz ABSOLUTE)
-set(ZEPOK_OOREXX_SOURCE ${source} CACHE FILEPATH
-  "Source archive of ooRexx, built for the REXX tests when no ooRexx is installed")
 find_program(BASH_EXECUTABLE bash REQUIRED)
 set(zepok_private_rxapi ${BASH_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/private-rxapi.sh)
 
@@ -37,6 +35,7 @@ endif()
 
 set(zepok_oorexx "")
 set(zepok_oorexx_from "")
+set(zepok_oorexx_missing "")
 if(OOREXX_EXECUTABLE)
   set(zepok_oorexx ${OOREXX_EXECUTABLE})
   set(zepok_oorexx_from "OOREXX_EXECUTABLE")
@@ -75,3 +74,7 @@ else()
   add_custom_target(oorexx)
   set(zepok_oorexx_missing "no Open Object Rexx on the PATH, no source at ${ZEPOK_OOREXX_SOURCE}")
 endif()
+
+foreach(fact IN ITEMS oorexx oorexx_from oorexx_missing private_rxapi rxapi_root)
+  set_property(GLOBAL PROPERTY zepok_${fact} "${zepok_${fact}}")
+endforeach()

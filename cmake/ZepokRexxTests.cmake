@@ -13,8 +13,10 @@
 #   zepok_rexx_test_only_under(INTERPRETER NAME)
 #       for a test of some interpreters' own behaviour: disables NAME under
 #       the other rows (say why where it is called). INTERPRETER is a kind
-#       (regina, oorexx), a row's name (regina-3.9.5), or a kind and a
-#       version (regina-3.6)
+#       (regina, oorexx), a row's name (regina-3.9.5), a kind and a
+#       version (regina-3.6), or a host fact of rows (requires)
+#   zepok_rexx_test_not_under(INTERPRETER NAME)
+#       the other way round: disables NAME under the rows INTERPRETER means
 #   zepok_rexx_test_name(ROW NAME OUT)
 #       the name of test NAME under ROW, in the variable OUT
 #   ZEPOK_REXX_INTERPRETERS
@@ -96,6 +98,8 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
       endif()
       list(PREPEND zepok_command ${zepok_private_rxapi} ${zepok_rxapi_root})
       list(APPEND fixtures zepok_rxapi)
+    elseif(fact STREQUAL requires)
+      list(APPEND zepok_command ${PROJECT_SOURCE_DIR}/cmake/with-requires.rex)
     elseif(fact STREQUAL crlf)
       set(line_end "\r\n")
     elseif(NOT fact STREQUAL "-")
@@ -207,7 +211,7 @@ endfunction()
 function(zepok_row_is row interpreter out)
   set(kind ${zepok_row_${row}_kind})
   if(interpreter STREQUAL row OR interpreter STREQUAL kind
-     OR interpreter STREQUAL "${kind}-${zepok_row_${row}_version}")
+     OR interpreter STREQUAL "${kind}-${zepok_row_${row}_version}" OR interpreter IN_LIST zepok_row_${row}_facts)
     set(${out} TRUE PARENT_SCOPE)
   else()
     set(${out} FALSE PARENT_SCOPE)
@@ -218,6 +222,16 @@ function(zepok_rexx_test_only_under only name)
   foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
     zepok_row_is(${row} ${only} meant)
     if(NOT meant)
+      zepok_rexx_test_name(${row} ${name} test)
+      set_tests_properties(${test} PROPERTIES DISABLED TRUE)
+    endif()
+  endforeach()
+endfunction()
+
+function(zepok_rexx_test_not_under other name)
+  foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
+    zepok_row_is(${row} ${other} meant)
+    if(meant)
       zepok_rexx_test_name(${row} ${name} test)
       set_tests_properties(${test} PROPERTIES DISABLED TRUE)
     endif()
