@@ -60,9 +60,7 @@ set(zepok_interpreter_table
 get_filename_component(source ${PROJECT_SOURCE_DIR}/../shared/regina/regina-3.9.5-src.tar.xz ABSOLUTE)
 set(ZEPOK_REGINA_SOURCE ${source} CACHE FILEPATH
   "Source archive of Regina 3.9.5, built for the regina-3.9.5 rows")
-get_filename_component(source ${PROJECT_SOURCE_DIR}/../shared/oorexx/oorexx-5.3.0-src.tar.xz ABSOLUTE)
-set(ZEPOK_OOREXX_SOURCE ${source} CACHE FILEPATH
-  "Source archive of ooRexx, built for the oorexx rows when no ooRexx is installed")
+include(${CMAKE_CURRENT_LIST_DIR}/ZepokOoRexx.cmake)   # ooRexx's: ZEPOK_OOREXX_SOURCE
 
 # This tree's platform.
 if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -223,13 +221,9 @@ function(zepok_obtain_cross_built name)
   set(zepok_about "cross-built from ${ZEPOK_REGINA_SOURCE}, in ${run} with ZEPOK.dll" PARENT_SCOPE)
 endfunction()
 
-# One ooRexx for every row that names it (ZepokOoRexx.cmake, once a tree,
-# keeps what it found in global properties).
+# One ooRexx for every row that names it.
 function(zepok_obtain_installed_or_built name)
-  include(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ZepokOoRexx.cmake)
-  foreach(fact IN ITEMS oorexx oorexx_from oorexx_missing private_rxapi rxapi_root)
-    get_property(zepok_${fact} GLOBAL PROPERTY zepok_${fact})
-  endforeach()
+  zepok_oorexx()
   if(NOT zepok_oorexx)
     set(zepok_missing "${zepok_oorexx_missing}" PARENT_SCOPE)
     return()
