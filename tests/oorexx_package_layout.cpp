@@ -28,19 +28,27 @@ using zepok::oorexx::classic_string;
 using routine_entry = zepok::oorexx::routine_entry<RexxRoutineHandler>;
 using package_entry = zepok::oorexx::package_entry<RexxRoutineHandler>;
 
-#define SAME_FIELD(ours, theirs, field, their_field) \
-    (offsetof(ours, field) == offsetof(theirs, their_field) && \
-     sizeof(ours::field) == sizeof(theirs::their_field))
+// A field of ours stands where ooRexx's stands, and is as wide.
+template <typename our_field, typename their_field>
+constexpr bool same_place(std::size_t our_offset, std::size_t their_offset) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the widths of pointer fields are what is compared
+    return our_offset == their_offset && sizeof(our_field) == sizeof(their_field);
+}
+#define SAME_FIELD(ours, theirs, field, their_field)                                \
+    static_assert(same_place<decltype(ours::field), decltype(theirs::their_field)>( \
+                      offsetof(ours, field), offsetof(theirs, their_field)),        \
+                  #field " of " #ours " and " #their_field " of " #theirs)
 
 static_assert(zepok::oorexx::package_api_version == REXX_PACKAGE_API_NO);
 static_assert(zepok::oorexx::classic_routine_style == ROUTINE_CLASSIC_STYLE);
 static_assert(zepok::oorexx::any_interpreter_version == 0);
 
-static_assert(sizeof(classic_string) == sizeof(RXSTRING) && sizeof(classic_string) == sizeof(CONSTRXSTRING));
-static_assert(SAME_FIELD(classic_string, RXSTRING, strlength, strlength) &&
-              SAME_FIELD(classic_string, RXSTRING, strptr, strptr) &&
-              SAME_FIELD(classic_string, CONSTRXSTRING, strlength, strlength) &&
-              SAME_FIELD(classic_string, CONSTRXSTRING, strptr, strptr));
+static_assert(sizeof(classic_string) == sizeof(RXSTRING));
+static_assert(sizeof(classic_string) == sizeof(CONSTRXSTRING));
+SAME_FIELD(classic_string, RXSTRING, strlength, strlength);
+SAME_FIELD(classic_string, RXSTRING, strptr, strptr);
+SAME_FIELD(classic_string, CONSTRXSTRING, strlength, strlength);
+SAME_FIELD(classic_string, CONSTRXSTRING, strptr, strptr);
 // ooRexx's classic routine and ours: the same parameters, strings of the
 // same layout.
 static_assert(std::is_same_v<RexxRoutineHandler,
@@ -50,23 +58,23 @@ static_assert(std::is_same_v<classic_routine, std::size_t(const char*, std::size
 static_assert(std::is_same_v<CONSTANT_STRING, const char*>);
 
 static_assert(sizeof(routine_entry) == sizeof(RexxRoutineEntry));
-static_assert(SAME_FIELD(routine_entry, RexxRoutineEntry, style, style) &&
-              SAME_FIELD(routine_entry, RexxRoutineEntry, reserved1, reserved1) &&
-              SAME_FIELD(routine_entry, RexxRoutineEntry, name, name) &&
-              SAME_FIELD(routine_entry, RexxRoutineEntry, entry_point, entryPoint) &&
-              SAME_FIELD(routine_entry, RexxRoutineEntry, reserved2, reserved2) &&
-              SAME_FIELD(routine_entry, RexxRoutineEntry, reserved3, reserved3));
+SAME_FIELD(routine_entry, RexxRoutineEntry, style, style);
+SAME_FIELD(routine_entry, RexxRoutineEntry, reserved1, reserved1);
+SAME_FIELD(routine_entry, RexxRoutineEntry, name, name);
+SAME_FIELD(routine_entry, RexxRoutineEntry, entry_point, entryPoint);
+SAME_FIELD(routine_entry, RexxRoutineEntry, reserved2, reserved2);
+SAME_FIELD(routine_entry, RexxRoutineEntry, reserved3, reserved3);
 
 static_assert(sizeof(package_entry) == sizeof(RexxPackageEntry));
-static_assert(SAME_FIELD(package_entry, RexxPackageEntry, size, size) &&
-              SAME_FIELD(package_entry, RexxPackageEntry, api_version, apiVersion) &&
-              SAME_FIELD(package_entry, RexxPackageEntry, required_version, requiredVersion) &&
-              SAME_FIELD(package_entry, RexxPackageEntry, package_name, packageName) &&
-              SAME_FIELD(package_entry, RexxPackageEntry, package_version, packageVersion) &&
-              SAME_FIELD(package_entry, RexxPackageEntry, loader, loader) &&
-              SAME_FIELD(package_entry, RexxPackageEntry, unloader, unloader) &&
-              SAME_FIELD(package_entry, RexxPackageEntry, routines, routines) &&
-              SAME_FIELD(package_entry, RexxPackageEntry, methods, methods));
+SAME_FIELD(package_entry, RexxPackageEntry, size, size);
+SAME_FIELD(package_entry, RexxPackageEntry, api_version, apiVersion);
+SAME_FIELD(package_entry, RexxPackageEntry, required_version, requiredVersion);
+SAME_FIELD(package_entry, RexxPackageEntry, package_name, packageName);
+SAME_FIELD(package_entry, RexxPackageEntry, package_version, packageVersion);
+SAME_FIELD(package_entry, RexxPackageEntry, loader, loader);
+SAME_FIELD(package_entry, RexxPackageEntry, unloader, unloader);
+SAME_FIELD(package_entry, RexxPackageEntry, routines, routines);
+SAME_FIELD(package_entry, RexxPackageEntry, methods, methods);
 
 int failures = 0;
 
@@ -82,6 +90,7 @@ std::string text(const char* text) { return text == nullptr ? "(null)" : text; }
 // code, then the result's text.
 std::string call(const RexxRoutineEntry& routine, const std::vector<std::string>& arguments) {
     std::vector<CONSTRXSTRING> argv;
+    argv.reserve(arguments.size());
     for (const std::string& argument : arguments) argv.push_back({argument.size(), argument.c_str()});
     char buffer[RXAUTOBUFLEN];
     std::memset(buffer, '?', sizeof buffer);
