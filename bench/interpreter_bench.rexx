@@ -5,10 +5,10 @@
    with the plain REXX that gets the same result with built-ins and
    operators.
 
-     regina ./interpreter_bench.rexx time [calls [rounds]]
+     regina ./interpreter_bench.rexx time [calls [rounds [loading]]]
        nanoseconds per call of each case, of nopcall, and of the plain
        REXX; medians of the rounds, the bare loop subtracted
-     regina ./interpreter_bench.rexx program FILE [calls]
+     regina ./interpreter_bench.rexx program FILE [calls [loading]]
        writes the REXX program FILE, to be run under valgrind
        --tool=callgrind: for each case and each of two loops, a plain
        loop (do i = 1 to n; x = numadd(a, b); end) and the same loop
@@ -23,27 +23,43 @@
    in every variant, by registering that function again (the floor drops
    it first, so that it does the same work).
 
+   `loading` says how both libraries are loaded: rxfuncadd (the default)
+   with RxFuncAdd, function by function; requires, in ooRexx only, as by
+   ::requires 'ZEPOK' LIBRARY and ::requires 'ZEPOKNOP' LIBRARY, into this
+   program's namespace (the program written has the two directives).
+
    LD_LIBRARY_PATH must hold libZEPOK.so and libZEPOKNOP.so. Exits 1 when
    a plain REXX equivalent does not give the ZEPOK result. */
 options noext_commands_as_funcs
 parse arg mode rest
 select
-  when mode = '' | mode = 'time' then parse var rest calls rounds .
-  when mode = 'program' then parse var rest file calls .
+  when mode = '' | mode = 'time' then parse var rest calls rounds loading .
+  when mode = 'program' then parse var rest file calls loading .
   otherwise
-    say 'usage: regina interpreter_bench.rexx time [calls [rounds]] | program FILE [calls]'
+    say 'usage: regina interpreter_bench.rexx time [calls [rounds [loading]]] | program FILE [calls [loading]]'
     exit 2
 end
 if calls = '' then calls = 100000
 if symbol('rounds') \= 'VAR' | rounds = '' then rounds = 5
+if loading = '' then loading = 'rxfuncadd'
+if wordpos(loading, 'rxfuncadd requires') = 0 then do
+  say 'loading: rxfuncadd or requires, not' loading
+  exit 2
+end
 numeric digits 20               /* the plain products need 20 digits */
 nops = 'nopcall nopsize nopzero nopdump'
 
 call read_table
+if loading = 'requires' then
+  do l = 1 to 2
+    library = word('ZEPOK ZEPOKNOP', l)
+    interpret ".context~package~addPackage(.package~new('"library"', ""::requires '"library"' LIBRARY""))"
+  end
 call reload
-do f = 1 to words(nops)
-  call RxFuncAdd word(nops, f), 'ZEPOKNOP', word(nops, f)
-end
+if loading = 'rxfuncadd' then
+  do f = 1 to words(nops)
+    call RxFuncAdd word(nops, f), 'ZEPOKNOP', word(nops, f)
+  end
 
 do c = 1 to cases
   parse var call_text.c function.c '(' args.c
@@ -148,6 +164,7 @@ read_table:
 
 /* Registers the table's functions again, after a call took them away. */
 reload:
+  if loading = 'requires' then return
   do k = 1 to words(names)
     call RxFuncAdd word(names, k), 'ZEPOK', word(names, k)
   end
@@ -192,7 +209,8 @@ write_program:
   call emit 'names =' quoted(names)
   call emit 'nops =' quoted(nops)
   call emit 'call reload'
-  call emit 'do f = 1 to words(nops); call RxFuncAdd word(nops, f), ''ZEPOKNOP'', word(nops, f); end'
+  if loading = 'rxfuncadd' then
+    call emit 'do f = 1 to words(nops); call RxFuncAdd word(nops, f), ''ZEPOKNOP'', word(nops, f); end'
   call count_loop 'loop plain' calls, calls, ''
   call count_loop 'loop interpret' calls, calls, '', 'interpret'
   do c = 1 to cases
@@ -205,8 +223,13 @@ write_program:
   end
   call emit 'exit 0'
   call emit 'reload:'
-  call emit '  do k = 1 to words(names); call RxFuncAdd word(names, k), ''ZEPOK'', word(names, k); end'
+  if loading = 'rxfuncadd' then
+    call emit '  do k = 1 to words(names); call RxFuncAdd word(names, k), ''ZEPOK'', word(names, k); end'
   call emit '  return'
+  if loading = 'requires' then do
+    call emit "::requires 'ZEPOK' LIBRARY"
+    call emit "::requires 'ZEPOKNOP' LIBRARY"
+  end
   call stream file, 'c', 'close'
   return
 

@@ -5,9 +5,13 @@
 //   nopsize(n)      sets that length (0 to 39)
 //   nopzero()       zeroes callgrind's counters (outside callgrind: nothing)
 //   nopdump(name)   writes callgrind's counters under that name
+// It has a package entry as libZEPOK.so has, so that ooRexx loads both the
+// same way (by ::requires 'ZEPOKNOP' LIBRARY, or whole by RxFuncAdd).
 // Bench only; never installed.
 #define INCL_RXFUNC
 #include <rexxsaa.h>
+
+#include "oorexx_package.h"
 
 #include <valgrind/callgrind.h>
 
@@ -32,6 +36,7 @@ __attribute__((visibility("default"))) RexxFunctionHandler nopcall;
 __attribute__((visibility("default"))) RexxFunctionHandler nopsize;
 __attribute__((visibility("default"))) RexxFunctionHandler nopzero;
 __attribute__((visibility("default"))) RexxFunctionHandler nopdump;
+__attribute__((visibility("default"))) const zepok::oorexx::package_entry<RexxFunctionHandler>* RexxGetPackage();
 
 // Forty characters in fixed moves (the interpreter's buffer holds 256),
 // then the end where the length says: no call, no loop.
@@ -67,3 +72,23 @@ APIRET APIENTRY nopdump(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result
 }
 
 }  // extern "C"
+
+// The four as classic routines, for ooRexx.
+namespace {
+
+using routine_entry = zepok::oorexx::routine_entry<RexxFunctionHandler>;
+constexpr int classic = zepok::oorexx::classic_routine_style;
+constexpr routine_entry routines[] = {
+    {classic, 0, "nopcall", nopcall, 0, 0}, {classic, 0, "nopsize", nopsize, 0, 0},
+    {classic, 0, "nopzero", nopzero, 0, 0}, {classic, 0, "nopdump", nopdump, 0, 0},
+    {0, 0, nullptr, nullptr, 0, 0},
+};
+using package_entry = zepok::oorexx::package_entry<RexxFunctionHandler>;
+constexpr package_entry package = {
+    static_cast<int>(sizeof(package_entry)), zepok::oorexx::package_api_version, zepok::oorexx::any_interpreter_version,
+    "ZEPOKNOP", "0", nullptr, nullptr, routines, nullptr,
+};
+
+}  // namespace
+
+extern "C" const package_entry* RexxGetPackage() { return &package; }

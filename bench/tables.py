@@ -7,23 +7,41 @@
     tables.py inprocess --calls N callgrind.out.*
         instructions per call of `zepok_call_counts instructions N`: dumps
         "empty/empty" (subtracted from the others), "zepok/X" and "std/X"
-    tables.py interpreter PREFIX [--before PREFIX]
+    tables.py interpreter PREFIX [--before PREFIX] [--outside FUNCTION]
         instructions per call of the counting program that `regina
         interpreter_bench.rexx program` writes, from the callgrind dumps
         PREFIX.N: "loop LOOP N" (subtracted from the others), "zepok LOOP N
         CALL" and "floor LOOP N CALL", the latter nopcall with the same
         arguments and a result of the same length, each in a plain loop and
         inside interpret; with --before, next to the dumps of the same
-        program run with another build of the package
+        program run with another build of the package; with --outside, the
+        instructions of FUNCTION and all it calls left out of every dump
+        (ooRexx's garbage collector, MemoryObject::collect(), which runs
+        every so many allocations: in the dump of one call and not in that
+        of another, it would count 60 to 80 instructions a call to one side)
 """
 import argparse
 import glob
 import json
 import re
+import subprocess
 
 
-def dumps(paths):
-    """{dump name: total instructions}, in the order the dumps were made."""
+def inclusive(path, function):
+    """The instructions of `function` and its callees in one dump."""
+    listing = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", path],
+                             capture_output=True, text=True, check=True).stdout
+    total = 0
+    for line in listing.splitlines():
+        m = re.match(r"\s*([\d,]+) .*:" + re.escape(function) + r" \[", line)
+        if m:
+            total += int(m.group(1).replace(",", ""))
+    return total
+
+
+def dumps(paths, outside=None):
+    """{dump name: total instructions}, in the order the dumps were made,
+    without those of the function `outside` where one is named."""
     def number(path):
         tail = path.rsplit(".", 1)[-1]
         return int(tail) if tail.isdigit() else 0
@@ -40,7 +58,7 @@ def dumps(paths):
                 if m:
                     total = int(m.group(1))
         if name and total is not None:
-            totals[name] = total
+            totals[name] = total - (inclusive(path, outside) if outside else 0)
     return totals
 
 
@@ -77,11 +95,11 @@ def inprocess(paths, calls):
     print(f"\n(an empty call's frame, {empty:.0f} instructions, is subtracted)")
 
 
-def per_call_counts(paths):
+def per_call_counts(paths, outside=None):
     """{(side, loop, call): instructions per call} from the dumps of the
     counting program, the bare loop of each kind subtracted."""
     loops, counts = {}, {}
-    for name, total in dumps(paths).items():
+    for name, total in dumps(paths, outside).items():
         words = name.split(" ", 3)
         if words[0] == "loop":
             loops[words[1]] = total / int(words[2])
@@ -93,9 +111,9 @@ def per_call_counts(paths):
     return {key: count - loops[key[1]] for key, count in counts.items()}, loops
 
 
-def interpreter(prefix, before_prefix):
-    now, loops = per_call_counts(glob.glob(prefix + ".[0-9]*"))
-    before = per_call_counts(glob.glob(before_prefix + ".[0-9]*"))[0] if before_prefix else {}
+def interpreter(prefix, before_prefix, outside):
+    now, loops = per_call_counts(glob.glob(prefix + ".[0-9]*"), outside)
+    before = per_call_counts(glob.glob(before_prefix + ".[0-9]*"), outside)[0] if before_prefix else {}
     calls = [key[2] for key in now if key[:2] == ("zepok", "plain")]
 
     def added(counts, call, loop):
@@ -123,8 +141,9 @@ def interpreter(prefix, before_prefix):
             continue
         for counts in (now, before) if before else (now,):
             spread = max(spread, abs(added(counts, call, "plain") - added(counts, call, "interpret")))
+    left_out = f"; the instructions of {outside} left out" if outside else ""
     print(f"\n(instructions per call, the bare loop's {loops['plain']:.0f} ({loops['interpret']:.0f} inside"
-          " interpret) subtracted; floor: nopcall with the same arguments and a result of the same length;"
+          f" interpret) subtracted{left_out}; floor: nopcall with the same arguments and a result of the same length;"
           " added: the package's instructions beyond the floor, in the plain loop; inside interpret they differ"
           f" by at most {spread:.0f} for the calls with arguments)")
     computing = [call for call in calls if not call.endswith("()")]
@@ -143,13 +162,14 @@ def main():
     parser.add_argument("files", nargs="+")
     parser.add_argument("--calls", type=int, default=1, help="calls per in-process dump")
     parser.add_argument("--before", help="interpreter: the dumps' prefix of the code to compare with")
+    parser.add_argument("--outside", help="interpreter: a function whose instructions are left out")
     args = parser.parse_args()
     if args.kind == "times":
         times(args.files[0])
     elif args.kind == "inprocess":
         inprocess(args.files, args.calls)
     else:
-        interpreter(args.files[0], args.before)
+        interpreter(args.files[0], args.before, args.outside)
 
 
 if __name__ == "__main__":

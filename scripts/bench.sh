@@ -1,27 +1,42 @@
 #!/usr/bin/env bash
 # The benchmarks, in full, on this machine, of the calls in bench/calls.txt
 # (doc/performance.md shows and explains the figures):
-#   scripts/bench.sh [all|instructions|inprocess|interpreter|memory]
+#   scripts/bench.sh [all|instructions|inprocess|interpreter|memory|rxapi|crc32]
 # instructions  instructions per call under callgrind, repeatable on a
-#               shared machine: each call through regina against the
-#               interpreter's own cost of the same call, in a plain loop and
-#               inside interpret (the figure that matters), and each call in
-#               process against the C++ standard library's reading of its
-#               arguments (for information); with ZEPOK_BENCH_BEFORE=COMMIT,
-#               the calls through regina also with the library of COMMIT
+#               shared machine: each call through regina, and through ooRexx
+#               with both libraries loaded by ::requires and by RxFuncAdd,
+#               against the interpreter's own cost of the same call, in a
+#               plain loop and inside interpret (the figure that matters),
+#               and each call in process against the C++ standard library's
+#               reading of its arguments (for information); with
+#               ZEPOK_BENCH_BEFORE=COMMIT, the calls through the
+#               interpreters also with the libraries of COMMIT
 # inprocess     each call and the inner pieces timed against the C++
 #               standard library (ratios)
-# interpreter   each call through regina, timed against the no-op
-#               external function and against plain REXX (ns per call)
+# interpreter   each call through regina and through ooRexx (both ways),
+#               timed against the no-op external function and against plain
+#               REXX (ns per call); through ooRexx's RxFuncAdd with a tenth
+#               of the calls (ZEPOK_BENCH_RXAPI_CALLS), each a round trip
+#               to rxapi
 # memory        heap blocks per call (none) and stack use per call
+# rxapi         the messages to ooRexx's rxapi daemon (strace -c) and the
+#               time of 20,000 calls of numadd (ZEPOK_BENCH_RXAPI_CALLS),
+#               by ::requires and by RxFuncAdd, and through regina
+# crc32         examples/crc32.rexx over 1 MiB (ZEPOK_BENCH_CRC_BYTES) under
+#               regina and ooRexx, as it is and with the ooRexx lines of the
+#               guide (doc/guide.md, "In Open Object Rexx"), beside the same
+#               CRC in plain REXX (bench/crc32_plain.rexx)
+# ooRexx is the bench tree's (an installed one, else built into the tree,
+# cmake/ZepokOoRexx.cmake), run with an rxapi of its own; without one, its
+# figures are left out, and the script says so.
 # Timings run pinned to one core (ZEPOK_BENCH_CPU, default the last one)
 # and report the median of several rounds (ZEPOK_BENCH_ROUNDS, default 7);
 # in-process rounds run in random order, so that a noisy moment hits both
 # sides of a pair alike. With ZEPOK_BENCH_SMOKE=1 (scripts/test-bench.sh)
 # every benchmark runs once with tiny counts, its figures go to files only,
 # and what is checked is that it runs, that its calls give what the model
-# of the package gives and that each plain REXX equivalent gives what
-# ZEPOK gives.
+# of the package gives, that each plain REXX equivalent gives what ZEPOK
+# gives and that every CRC-32 program prints the CRC of Python's zlib.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -32,23 +47,31 @@ rounds=${ZEPOK_BENCH_ROUNDS:-7}
 calls=${ZEPOK_BENCH_CALLS:-200000}      # per timing, through the interpreter
 counted=${ZEPOK_BENCH_COUNTED:-10000}   # per case, under callgrind
 min_time=${ZEPOK_BENCH_MIN_TIME:-0.2}   # seconds per in-process timing
+rxapi_calls=${ZEPOK_BENCH_RXAPI_CALLS:-20000}  # per timing, each with a round trip to rxapi
+crc_bytes=${ZEPOK_BENCH_CRC_BYTES:-1048576}
 if [ -n "$smoke" ]; then
-  rounds=1 calls=100 counted=10 min_time=0.0001
+  rounds=1 calls=100 counted=10 min_time=0.0001 rxapi_calls=100 crc_bytes=1000
 fi
 tree=$ZEPOK_BUILD/bench
 bin=$tree/bench
 out=$tree/${smoke:+smoke-}results
 
 need_build_packages
-need_packages libbenchmark-dev valgrind python3
+need_packages libbenchmark-dev valgrind python3 strace libncurses-dev
 say "building bench"
 build_tree bench
 mkdir -p "$out"
+# This tree's ooRexx (bench/CMakeLists.txt): oorexx_rexx, or why there is
+# none, and the command that gives a command an rxapi of its own.
+source "$tree/oorexx.sh"
+if [ -n "$oorexx_rexx" ]; then
+  say "ooRexx: $oorexx_rexx, $oorexx_from"
+else
+  say "ooRexx: none ($oorexx_missing): its figures are left out"
+fi
 pinned() { taskset -c "$cpu" "$@"; }
 # A table to the terminal, or only to its file in a smoke run.
 shown() { if [ -n "$smoke" ]; then cat >"$1"; else tee "$1"; fi; }
-interpreter_environment=(env REGINA_ADDON_DIR="$tree"
-  LD_LIBRARY_PATH="$tree:$bin${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}")
 
 machine() {
   local model
@@ -57,45 +80,89 @@ machine() {
   echo "pinned to CPU $cpu; median of $rounds rounds"
 }
 
-# Builds the package's library as it was at commit $1, as the bench preset
-# builds it, into build/before-COMMIT, and names that folder.
+# Builds the package's library and the floor library as they were at
+# commit $1, as the bench preset builds them, into build/before-COMMIT, and
+# names the folder of libZEPOK.so (libZEPOKNOP.so is in its bench/).
 library_at() {
   local commit dir
   commit=$(git -C "$ZEPOK_ROOT" rev-parse --short "$1")
   dir=$ZEPOK_BUILD/before-$commit
-  if [ ! -f "$dir/build/libZEPOK.so" ]; then
+  if [ ! -f "$dir/build/bench/libZEPOKNOP.so" ]; then
     rm -rf "$dir" && mkdir -p "$dir/source"
     git -C "$ZEPOK_ROOT" archive "$commit" | tar -x -C "$dir/source"
     logged "$ZEPOK_LOGS/before-$commit.configure.log" cmake -S "$dir/source" -B "$dir/build" -G Ninja \
-      -DCMAKE_BUILD_TYPE=Release -DZEPOK_BUILD_TESTS=OFF >&2 &&
-      logged "$ZEPOK_LOGS/before-$commit.build.log" cmake --build "$dir/build" --target ZEPOK >&2 || return
+      -DCMAKE_BUILD_TYPE=Release -DZEPOK_BUILD_TESTS=OFF -DZEPOK_BUILD_BENCHMARKS=ON >&2 &&
+      logged "$ZEPOK_LOGS/before-$commit.build.log" cmake --build "$dir/build" --target ZEPOK ZEPOKNOP >&2 ||
+      return
   fi
   echo "$dir/build"
 }
 
-# Runs the counting program under callgrind with the library in folder $1;
-# the dumps are $2.N.
-count_through_regina() {
-  env REGINA_ADDON_DIR="$1" LD_LIBRARY_PATH="$1:$bin${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
-    valgrind --tool=callgrind --callgrind-out-file="$2" regina "$out/counting.rexx" >"$2.log" 2>&1 ||
-    { tail -n 20 "$2.log" >&2; return 1; }
+# Sets `run` to the command that runs a REXX program through the
+# interpreter $1 (regina or oorexx) with libZEPOK.so of the folder $2 and
+# libZEPOKNOP.so of its bench/ found first, and the words $3... before the
+# interpreter (valgrind, strace, taskset and their options). ooRexx runs
+# with an rxapi of its own, started before the command by a program of its
+# own, so that it is neither traced nor counted nor pinned with it.
+run_through() {
+  local interpreter=$1 dir=$2
+  shift 2
+  run=(env REGINA_ADDON_DIR="$dir" LD_LIBRARY_PATH="$dir:$dir/bench${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "$@")
+  if [ "$interpreter" = oorexx ]; then
+    run=("${oorexx_rxapi[@]}" sh -c '"$0" "$1" && shift && exec "$@"' "$oorexx_rexx"
+      "$ZEPOK_ROOT/bench/start_rxapi.rexx" "${run[@]}" "$oorexx_rexx")
+  else
+    run+=(regina)
+  fi
+}
+
+# Runs the counting program $2 under callgrind through the interpreter $3
+# with the libraries of the folder $1; the dumps are $4.N.
+count_through() {
+  local dir=$1 program=$2 interpreter=$3 dumps=$4
+  run_through "$interpreter" "$dir" valgrind --tool=callgrind --callgrind-out-file="$dumps"
+  "${run[@]}" "$program" >"$dumps.log" 2>&1 || { tail -n 20 "$dumps.log" >&2; return 1; }
+}
+
+# Instructions per call through interpreter $1 with the libraries loaded
+# by $2: the table, and before it with ZEPOK_BENCH_BEFORE, to the file $3.
+count_calls() {
+  local interpreter=$1 loading=$2 table=$3 name=$1-$2 before=()
+  run_through "$interpreter" "$tree"
+  "${run[@]}" "$ZEPOK_ROOT/bench/interpreter_bench.rexx" program "$out/counting-$name.rexx" "$counted" "$loading"
+  rm -f "$out/$name.callgrind".* "$out/$name-before.callgrind".*
+  count_through "$tree" "$out/counting-$name.rexx" "$interpreter" "$out/$name.callgrind"
+  if [ -n "${ZEPOK_BENCH_BEFORE:-}" ]; then
+    if count_through "$(library_at "$ZEPOK_BENCH_BEFORE")" "$out/counting-$name.rexx" "$interpreter" \
+      "$out/$name-before.callgrind" 2>/dev/null; then
+      before=(--before "$out/$name-before.callgrind")
+    elif grep -q 'Unable to load library' "$out/$name-before.callgrind.log"; then
+      say "(the libraries of $ZEPOK_BENCH_BEFORE cannot be loaded by ::requires: no before figures)"
+    else
+      tail -n 20 "$out/$name-before.callgrind.log" >&2
+      return 1
+    fi
+  fi
+  # ooRexx's garbage collector runs every so many allocations, in one dump
+  # and not another: its instructions are left out of every count.
+  local outside=()
+  [ "$interpreter" = regina ] || outside=(--outside 'MemoryObject::collect()')
+  python3 "$ZEPOK_ROOT/bench/tables.py" interpreter "$out/$name.callgrind" "${before[@]}" "${outside[@]}" |
+    shown "$table"
 }
 
 instructions() {
+  local before=${ZEPOK_BENCH_BEFORE:+, and with the libraries of $ZEPOK_BENCH_BEFORE}
   say "instructions per call through regina: each call against nopcall, in a plain loop and inside interpret" \
-    "($counted calls a case, callgrind)"
-  "${interpreter_environment[@]}" regina "$ZEPOK_ROOT/bench/interpreter_bench.rexx" program "$out/counting.rexx" \
-    "$counted"
-  rm -f "$out"/interpreter.callgrind.* "$out"/before.callgrind.*
-  count_through_regina "$tree" "$out/interpreter.callgrind"
-  local before=()
-  if [ -n "${ZEPOK_BENCH_BEFORE:-}" ]; then
-    say "the same with the library of $ZEPOK_BENCH_BEFORE"
-    count_through_regina "$(library_at "$ZEPOK_BENCH_BEFORE")" "$out/before.callgrind"
-    before=(--before "$out/before.callgrind")
+    "($counted calls a case, callgrind$before)"
+  count_calls regina rxfuncadd "$out/instructions-interpreter.md"
+  if [ -n "$oorexx_rexx" ]; then
+    local loading
+    for loading in requires rxfuncadd; do
+      say "instructions per call through ooRexx, both libraries loaded by $loading: each call against nopcall"
+      count_calls oorexx "$loading" "$out/instructions-oorexx-$loading.md"
+    done
   fi
-  python3 "$ZEPOK_ROOT/bench/tables.py" interpreter "$out/interpreter.callgrind" "${before[@]}" |
-    shown "$out/instructions-interpreter.md"
 
   say "instructions per call in process: each call against the standard library's reading of its arguments"
   rm -f "$out"/inprocess.callgrind.*
@@ -117,9 +184,128 @@ inprocess() {
 }
 
 interpreter() {
-  say "through regina: each call timed against the no-op external function and plain REXX"
-  { machine; "${interpreter_environment[@]}" taskset -c "$cpu" \
-      regina "$ZEPOK_ROOT/bench/interpreter_bench.rexx" time "$calls" "$rounds"; } | shown "$out/interpreter.txt"
+  local form interpreter loading library n dir timing label
+  for form in "regina rxfuncadd" ${oorexx_rexx:+"oorexx requires" "oorexx rxfuncadd"}; do
+    read -r interpreter loading <<<"$form"
+    n=$calls
+    [ "$form" != "oorexx rxfuncadd" ] || n=$rxapi_calls
+    for library in now ${ZEPOK_BENCH_BEFORE:+before}; do
+      dir=$tree
+      timing=$out/interpreter-$interpreter-$loading
+      label=""
+      if [ "$library" = before ]; then
+        dir=$(library_at "$ZEPOK_BENCH_BEFORE")
+        timing=$timing-before
+        label=", the libraries of $ZEPOK_BENCH_BEFORE"
+      fi
+      say "through $interpreter, both libraries loaded by $loading$label: each call timed against the" \
+        "no-op external function and plain REXX"
+      run_through "$interpreter" "$dir" taskset -c "$cpu"
+      if ! { machine; "${run[@]}" "$ZEPOK_ROOT/bench/interpreter_bench.rexx" time "$n" "$rounds" "$loading"; } \
+        >"$timing.log" 2>&1; then
+        if grep -q 'Unable to load library' "$timing.log"; then
+          say "(the libraries of $ZEPOK_BENCH_BEFORE cannot be loaded by ::requires: no before figures)"
+          continue
+        fi
+        cat "$timing.log" >&2
+        return 1
+      fi
+      shown "$timing.txt" <"$timing.log"
+    done
+  done
+}
+
+# The seconds that COMMAND... takes, with its output in the file $1.
+seconds() {
+  local output=$1 start end
+  shift
+  start=$(date +%s.%N)
+  "$@" >"$output" 2>&1 || { cat "$output" >&2; return 1; }
+  end=$(date +%s.%N)
+  awk -v start="$start" -v end="$end" 'BEGIN { printf "%.3f", end - start }'
+}
+
+rxapi() {
+  [ -n "$oorexx_rexx" ] || return 0
+  say "messages to rxapi and seconds of $rxapi_calls calls of numadd (strace -c)"
+  local program loading dir library counts sendto recvfrom took
+  for loading in requires rxfuncadd; do
+    program=$out/numadd-$loading.rexx
+    { [ "$loading" = requires ] || printf "call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'\ncall numinit\n"
+      printf 'do i = 1 to %s; x = numadd(i, 1); end\nsay x\n' "$rxapi_calls"
+      [ "$loading" = rxfuncadd ] || printf "::requires 'ZEPOK' LIBRARY\n"; } >"$program"
+  done
+  { echo "| interpreter, loading | library | sendto | recvfrom | seconds |"
+    echo "|---|---|---:|---:|---:|"
+    for run in "regina rxfuncadd now" "oorexx requires now" "oorexx rxfuncadd now" \
+               ${ZEPOK_BENCH_BEFORE:+"oorexx rxfuncadd before"}; do
+      read -r interpreter loading library <<<"$run"
+      dir=$tree
+      [ "$library" = now ] || dir=$(library_at "$ZEPOK_BENCH_BEFORE")
+      program=$out/numadd-$loading.rexx
+      counts=$out/numadd-$interpreter-$loading-$library.strace
+      run_through "$interpreter" "$dir" strace -f -c -e trace=sendto,recvfrom -o "$counts"
+      "${run[@]}" "$program" >/dev/null
+      run_through "$interpreter" "$dir" taskset -c "$cpu"
+      took=$(seconds "$counts.out" "${run[@]}" "$program")
+      sendto=$(awk '$NF == "sendto" { print $4 }' "$counts")
+      recvfrom=$(awk '$NF == "recvfrom" { print $4 }' "$counts")
+      [ "$library" = now ] || library=$ZEPOK_BENCH_BEFORE
+      echo "| $interpreter, $loading | $library | ${sendto:-0} | ${recvfrom:-0} | $took |"
+    done; } | shown "$out/rxapi.md"
+}
+
+# examples/crc32.rexx with the lines of the guide's section "In Open Object
+# Rexx" that give a program the package ooRexx's way and leave it as it is
+# under Regina (from "parse version" to the line before RxFuncAdd), before
+# its RxFuncAdd: in the file $1 (the example as it is, if it has them).
+crc32_with_oorexx_lines() {
+  python3 - "$ZEPOK_ROOT/examples/crc32.rexx" "$ZEPOK_ROOT/doc/guide.md" "$1" <<'PYTHON'
+import re, sys
+example, guide = (open(path).read() for path in sys.argv[1:3])
+lines = re.search(r"^parse version interpreter \.\n(?:(?!call RxFuncAdd).*\n)*", guide, re.M)
+if lines is None:
+    sys.exit("no lines for ooRexx (parse version interpreter . ...) in " + sys.argv[2])
+if "addPackage" not in example:
+    call = re.search(r"^( *)code = RxFuncAdd\('numinit', 'ZEPOK', 'numinit'\)\n", example, re.M)
+    if call is None:
+        sys.exit(sys.argv[1] + " no longer loads ZEPOK with code = RxFuncAdd(...)")
+    indented = "".join(call.group(1) + line + "\n" for line in lines.group(0).splitlines())
+    example = example[:call.start()] + indented + example[call.start():]
+open(sys.argv[3], "w").write(example)
+PYTHON
+}
+
+crc32() {
+  say "the CRC-32 of $crc_bytes bytes: examples/crc32.rexx and the same in plain REXX, seconds"
+  local data=$out/crc-$crc_bytes.bin expected run interpreter program library dir took got
+  python3 -c "import random, sys; random.seed(19); sys.stdout.buffer.write(random.randbytes($crc_bytes))" >"$data"
+  expected=$(python3 -c "import sys, zlib; print('%08X' % zlib.crc32(open(sys.argv[1], 'rb').read()))" "$data")
+  crc32_with_oorexx_lines "$out/crc32-oorexx-lines.rexx"
+  local runs=("regina examples/crc32.rexx now" "regina bench/crc32_plain.rexx now")
+  if [ -n "$oorexx_rexx" ]; then
+    runs+=("oorexx examples/crc32.rexx now" "oorexx crc32-oorexx-lines.rexx now" "oorexx bench/crc32_plain.rexx now")
+    [ -z "${ZEPOK_BENCH_BEFORE:-}" ] || runs+=("oorexx examples/crc32.rexx before")
+  fi
+  { machine | sed -n 1p
+    echo "| interpreter | program | library | seconds |"
+    echo "|---|---|---|---:|"
+    for run in "${runs[@]}"; do
+      read -r interpreter program library <<<"$run"
+      dir=$tree
+      [ "$library" = now ] || dir=$(library_at "$ZEPOK_BENCH_BEFORE")
+      local path=$ZEPOK_ROOT/$program
+      [ -f "$path" ] || path=$out/$program
+      run_through "$interpreter" "$dir" taskset -c "$cpu"
+      took=$(seconds "$out/crc.out" "${run[@]}" "$path" "$data")
+      got=$(cat "$out/crc.out")
+      if [ "$got" != "$expected" ]; then
+        echo "$interpreter $program printed \"$got\", not the CRC-32 $expected" >&2
+        return 1
+      fi
+      [ "$library" = now ] || library=$ZEPOK_BENCH_BEFORE
+      echo "| $interpreter | \`$program\` | $library | $took |"
+    done; } | shown "$out/crc32.md"
 }
 
 memory() {
@@ -137,10 +323,10 @@ memory() {
 }
 
 case "$what" in
-  all) instructions; inprocess; interpreter; memory ;;
-  instructions | inprocess | interpreter | memory) "$what" ;;
+  all) instructions; inprocess; interpreter; memory; rxapi; crc32 ;;
+  instructions | inprocess | interpreter | memory | rxapi | crc32) "$what" ;;
   *)
-    echo "usage: $0 [all|instructions|inprocess|interpreter|memory]" >&2
+    echo "usage: $0 [all|instructions|inprocess|interpreter|memory|rxapi|crc32]" >&2
     exit 2
     ;;
 esac
