@@ -57,7 +57,7 @@ bin=$tree/bench
 out=$tree/${smoke:+smoke-}results
 
 need_build_packages
-need_packages libbenchmark-dev valgrind python3 strace libncurses-dev
+need_packages libbenchmark-dev valgrind python3 strace time libncurses-dev
 say "building bench"
 build_tree bench
 mkdir -p "$out"
@@ -215,24 +215,26 @@ interpreter() {
   done
 }
 
-# The seconds that COMMAND... takes, with its output in the file $1.
+# The seconds that the interpreter $1 takes to run PROGRAM [ARGUMENTS...]
+# with the libraries of the folder $2, pinned, its own run alone (GNU
+# time, inside ooRexx's rxapi wrapper: to a hundredth), with its output in
+# the file $3.
 seconds() {
-  local output=$1 start end
-  shift
-  start=$(date +%s.%N)
-  "$@" >"$output" 2>&1 || { cat "$output" >&2; return 1; }
-  end=$(date +%s.%N)
-  awk -v start="$start" -v end="$end" 'BEGIN { printf "%.3f", end - start }'
+  local interpreter=$1 dir=$2 output=$3
+  shift 3
+  run_through "$interpreter" "$dir" time -f %e -o "$output.seconds" taskset -c "$cpu"
+  "${run[@]}" "$@" >"$output" 2>&1 || { cat "$output" >&2; return 1; }
+  cat "$output.seconds"
 }
 
 rxapi() {
   [ -n "$oorexx_rexx" ] || return 0
-  say "messages to rxapi and seconds of $rxapi_calls calls of numadd (strace -c)"
+  say "messages to rxapi of $rxapi_calls calls of numadd (strace -c), and the seconds of the calls"
   local program loading dir library counts sendto recvfrom took
   for loading in requires rxfuncadd; do
     program=$out/numadd-$loading.rexx
     { [ "$loading" = requires ] || printf "call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'\ncall numinit\n"
-      printf 'do i = 1 to %s; x = numadd(i, 1); end\nsay x\n' "$rxapi_calls"
+      printf "call time 'R'\ndo i = 1 to %s; x = numadd(i, 1); end\nsay time('E')\n" "$rxapi_calls"
       [ "$loading" = rxfuncadd ] || printf "::requires 'ZEPOK' LIBRARY\n"; } >"$program"
   done
   { echo "| interpreter, loading | library | sendto | recvfrom | seconds |"
@@ -247,7 +249,7 @@ rxapi() {
       run_through "$interpreter" "$dir" strace -f -c -e trace=sendto,recvfrom -o "$counts"
       "${run[@]}" "$program" >/dev/null
       run_through "$interpreter" "$dir" taskset -c "$cpu"
-      took=$(seconds "$counts.out" "${run[@]}" "$program")
+      took=$("${run[@]}" "$program" | awk '{ printf "%.3f", $1 }')
       sendto=$(awk '$NF == "sendto" { print $4 }' "$counts")
       recvfrom=$(awk '$NF == "recvfrom" { print $4 }' "$counts")
       [ "$library" = now ] || library=$ZEPOK_BENCH_BEFORE
@@ -296,8 +298,7 @@ crc32() {
       [ "$library" = now ] || dir=$(library_at "$ZEPOK_BENCH_BEFORE")
       local path=$ZEPOK_ROOT/$program
       [ -f "$path" ] || path=$out/$program
-      run_through "$interpreter" "$dir" taskset -c "$cpu"
-      took=$(seconds "$out/crc.out" "${run[@]}" "$path" "$data")
+      took=$(seconds "$interpreter" "$dir" "$out/crc.out" "$path" "$data")
       got=$(cat "$out/crc.out")
       if [ "$got" != "$expected" ]; then
         echo "$interpreter $program printed \"$got\", not the CRC-32 $expected" >&2
