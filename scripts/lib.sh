@@ -11,8 +11,30 @@ ZEPOK_JOBS=${ZEPOK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$ZEPOK_JOBS}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$ZEPOK_JOBS}
 
-# One line before each step of a suite.
-say() { printf '== %s\n' "$*"; }
+# One line before each step of a suite; the step is named again if the
+# suite stops in it.
+zepok_step=""
+say() {
+  zepok_step=$*
+  printf '== %s\n' "$*"
+}
+
+# A suite that stops because a command failed (set -e) says so in one line:
+# the command, its status, where it was run, and the step. Only the suite's
+# own shell speaks: a subshell's failure is told by the command that ran
+# it. Exit status 77 is kept for a suite that skips (skip_suite).
+set -o errtrace
+stopped() {
+  local status=$1 command=$2 line=$3 file=$4 functions
+  [ "$BASHPID" = "$$" ] || return 0
+  functions=${FUNCNAME[*]:1}
+  functions=${functions% main}
+  echo "stopped: '$command' failed with status $status$([ "$status" -ne 127 ] || echo ' (command not found)')" \
+    "at $file line $line${functions:+, in ${functions// / < }}${zepok_step:+, during the step \"$zepok_step\"}" >&2
+  [ "$status" -ne 77 ] || exit 1
+  exit "$status"
+}
+trap 'stopped $? "$BASH_COMMAND" "$LINENO" "${BASH_SOURCE[0]:-$0}"' ERR
 
 # Runs a command with all its output in a log file: logged LOG COMMAND...
 # When the command fails, the end of the log is shown (without Ninja's

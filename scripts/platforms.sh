@@ -24,13 +24,14 @@ enable_architecture() {
 #   other here.
 prepare_linux_target() {
   local arch=$1 tests=${2:-} folder=$ZEPOK_BUILD/target-$1 triplet multiarch lock
-  triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
-  multiarch=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
+  # dpkg-architecture, which names the target, comes with them.
+  need_build_packages
+  triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE)
+  multiarch=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH)
   mkdir -p "$folder"
   exec {lock}>"$folder.lock"
   flock "$lock"
   enable_architecture "$arch"
-  need_build_packages
   need_packages "g++-$triplet" file
   say "unpacking Debian's $arch Regina into $folder"
   logged "$ZEPOK_LOGS/target-$arch.log" bash "$ZEPOK_ROOT/packaging/fetch-target.sh" "$arch" "$folder"
