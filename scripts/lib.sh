@@ -36,6 +36,13 @@ stopped() {
 }
 trap 'stopped $? "$BASH_COMMAND" "$LINENO" "${BASH_SOURCE[0]:-$0}"' ERR
 
+# Ends a suite whose tests cannot run here: one line with the reason, and
+# the status that run.sh counts as skipped, neither passed nor failed.
+skip_suite() {
+  echo "skipped: $*"
+  exit 77
+}
+
 # Runs a command with all its output in a log file: logged LOG COMMAND...
 # When the command fails, the end of the log is shown (without Ninja's
 # progress lines) and the command's status returned.
@@ -103,52 +110,62 @@ build_tree() {
   grep -E -A3 '(^|: )warning:' "$ZEPOK_LOGS/$name.build.log" >&2 || true
 }
 
+# The interpreter rows of the tree NAME in the state STATE ("tested" or
+# "skipped"), as configuring the tree found them, one "ROW ABOUT" or
+# "ROW REASON" line each: interpreter_rows NAME STATE. Configuring writes
+# them to build/NAME/interpreter-rows.txt (cmake/ZepokRexxTests.cmake).
+interpreter_rows() {
+  sed -n "s/^$2 //p" "$ZEPOK_BUILD/$1/interpreter-rows.txt" 2>/dev/null || true
+}
+
 # Runs the tests of a preset, quietly: run_tests NAME [CTEST OPTIONS...].
-# Shows ctest's summary line and what each interpreter row passed and
-# failed (rows_summary); when a test fails, ctest's output without the
-# lines of the tests that passed.
+# The tests of each interpreter row that the tree runs are a ctest run of
+# their own, chosen by the row's label, and the tests of no row another;
+# each prints its counts, and each row that could not run here says why.
 run_tests() {
-  local name=$1 log=$ZEPOK_LOGS/$1.test.log status=0
+  local name=$1 status=0 rows=() row reason others=()
   shift
-  mkdir -p "$ZEPOK_LOGS"
-  if (cd "$ZEPOK_ROOT" && ctest --preset "$name" "$@") >"$log" 2>&1; then
-    grep -E '^[0-9]+% tests passed' "$log"
-  else
-    grep -Ev '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log" >&2
-    echo "(ctest's whole output is in $log)" >&2
-    status=1
+  mapfile -t rows < <(interpreter_rows "$name" tested | cut -d' ' -f1)
+  if [ ${#rows[@]} -gt 0 ]; then
+    others=(-LE "^($(printf '%s\n' "${rows[@]//./\\.}" | paste -sd'|'))\$")
   fi
-  rows_summary "$name"
+  ctest_part "$name" "" "tests of no row" "$@" "${others[@]}" || status=1
+  for row in "${rows[@]}"; do
+    ctest_part "$name" ".$row" "row $row" "$@" -L "^${row//./\\.}\$" || status=1
+  done
+  while read -r row reason; do
+    echo "  row $row: skipped, $reason"
+  done < <(interpreter_rows "$name" skipped)
   return "$status"
 }
 
-# The interpreter rows of the tree NAME (cmake/ZepokInterpreters.cmake),
-# as its configure step names them: one line per row with what its tests
-# passed and failed in the last ctest run, and one line for the rows that
-# could not run here. The skipped rows are also kept in
-# build/logs/skipped-rows, for run.sh's last line.
-rows_summary() {
-  local name=$1 tree=$ZEPOK_BUILD/$1 log=$ZEPOK_LOGS/$1.test.log skipped
-  [ -f "$tree/rexx-rows.txt" ] && [ -f "$log" ] && awk 'NR == FNR { row[$2] = $1; next }
-       /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
-         test = $0; sub(/^.*#[0-9]+: /, "", test); sub(/ .*/, "", test)
-         if (!(test in row)) next
-         r = row[test]; seen[r] = 1
-         if ($0 ~ / Passed /) passed[r]++
-         else if ($0 ~ /Not Run/) disabled[r]++
-         else failed[r]++
-       }
-       END {
-         for (r in seen) {
-           line = sprintf("row %s: %d passed, %d failed", r, passed[r], failed[r])
-           if (disabled[r]) line = line sprintf(" (%d disabled)", disabled[r])
-           print line
-         }
-       }' "$tree/rexx-rows.txt" "$log" | sort | sed 's/^/  /'
-  skipped=$(sed -n 's/^-- REXX interpreters skipped: //p' "$ZEPOK_LOGS/$name.configure.log" 2>/dev/null || true)
-  if [ -n "$skipped" ]; then
-    echo "  skipped in $name: $skipped"
-    echo "$name: $skipped" >>"$ZEPOK_LOGS/skipped-rows"
+# One ctest run of the tree NAME: ctest_part NAME PART WHAT [CTEST OPTIONS...]
+# Its output goes to build/logs/NAMEPART.test.log, its results to
+# build/logs/NAMEPART.junit.xml (JUnit, as ctest writes them). Prints
+# "WHAT: N passed, N failed" and what was disabled or not run, from those
+# results, or nothing when the options chose no test; when it fails,
+# ctest's output without the lines of the tests that passed.
+ctest_part() {
+  local name=$1 what=$3 log=$ZEPOK_LOGS/$1$2.test.log junit=$ZEPOK_LOGS/$1$2.junit.xml status=0
+  local tests=0 failures=0 disabled=0 skipped=0 key value
+  shift 3
+  mkdir -p "$ZEPOK_LOGS"
+  rm -f "$junit"
+  (cd "$ZEPOK_ROOT" && ctest --preset "$name" --no-tests=ignore --output-junit "$junit" "$@") >"$log" 2>&1 ||
+    status=$?
+  # The counts are attributes of the results' first element, one a line.
+  while IFS='=' read -r key value; do
+    printf -v "$key" %s "$value"
+  done < <(sed -n '1,/>/s/^[[:space:]]*\(tests\|failures\|disabled\|skipped\)="\([0-9]*\)"$/\1=\2/p' \
+    "$junit" 2>/dev/null)
+  if [ "$tests" -gt 0 ]; then
+    echo "  $what: $((tests - failures - disabled - skipped)) passed, $failures failed$(
+      [ "$disabled" -eq 0 ] || echo ", $disabled disabled")$([ "$skipped" -eq 0 ] || echo ", $skipped not run")"
+  fi
+  if [ "$status" -ne 0 ]; then
+    grep -Ev '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log" >&2
+    echo "(ctest's whole output is in $log)" >&2
+    return 1
   fi
 }
 

@@ -163,12 +163,14 @@ windows_suite() {
     $'RexxAllocateMemory\nRexxDeregisterFunction\nRexxRegisterFunctionDll' \
     "$(awk '$1 == "regina.dll" { print $2 }' <<<"$imports" | sort)"
   checks_done || return
+  [ -x "$tree/wine-run" ] || skip_suite "no wine here: ZEPOK.dll was built and its tables checked, its tests not run"
 
   say "making the wine prefix of build/$name"
   # Its helpers finish making it after wineboot has returned.
   logged "$ZEPOK_LOGS/$name.wine.log" "$tree/wine-run" wineboot --init
   "$tree/wine-run" --wait
-  say "testing $name under wine: unit and safety tests, ZEPOK.dll loaded and called by the DLL host, and the REXX tests by Regina for Windows"
+  say "testing $name under wine: unit and safety tests, ZEPOK.dll loaded and called by the DLL host$(
+    [ -z "$(interpreter_rows "$name" tested)" ] || echo ", and the REXX tests by Regina for Windows")"
   run_tests "$name" || status=$?
   "$tree/wine-run" --wait
   return "$status"
