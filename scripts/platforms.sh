@@ -24,10 +24,11 @@ enable_architecture() {
 #   other here.
 prepare_linux_target() {
   local arch=$1 tests=${2:-} folder=$ZEPOK_BUILD/target-$1 triplet multiarch lock
-  # dpkg-architecture, which names the target, comes with them.
+  # dpkg-architecture, which names the target, comes with them (and warns
+  # that this machine's compiler is not the target's).
   need_build_packages
-  triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE)
-  multiarch=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH)
+  triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
+  multiarch=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
   mkdir -p "$folder"
   exec {lock}>"$folder.lock"
   flock "$lock"
