@@ -65,7 +65,8 @@ for name in $(compgen -e); do
   [[ $name != CI && $name != ZEPOK_* ]] || environment+=("$name=${!name}")
 done
 
-say "running $* in $root"
+command=$*
+say "running ${command%%$'\n'*}$([[ $command != *$'\n'* ]] || echo ' ...') in $root"
 status=0
 unshare --mount --pid --fork --propagation private -- bash -c '
   set -e
