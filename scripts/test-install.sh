@@ -106,8 +106,9 @@ by_addon_dir() {
   rm -f "$account".*
   env -u LD_LIBRARY_PATH REGINA_ADDON_DIR="$folder" LD_DEBUG=files LD_DEBUG_OUTPUT="$account" \
     "$@" "$program" || return
-  loaded=$(sed -n 's/^ *[0-9]*:[[:space:]]*file=\(.*\) \[0\]; *dynamically loaded by .*/\1/p' "$account".* |
-    grep '/libZEPOK\.so$' | sort -u)
+  # The loader names each file that it has opened and maps.
+  loaded=$(sed -n 's/^ *[0-9]*:[[:space:]]*file=\(.*\/libZEPOK\.so\) \[[0-9]*\]; *generating link map$/\1/p' \
+    "$account".* | sort -u | paste -sd' ')
   [ "$loaded" = "$folder/libZEPOK.so" ] || { echo "it loaded ${loaded:-no libZEPOK.so}" >&2; return 1; }
 }
 
