@@ -27,8 +27,13 @@ set -o errtrace
 stopped() {
   local status=$1 command=$2 line=$3 file=$4 functions
   [ "$BASHPID" = "$$" ] || return 0
-  functions=${FUNCNAME[*]:1}
+  # A function that returned a failure: the line that called it says more.
+  if [[ $command == return* ]] && [ -f "$file" ]; then
+    command=$(sed -n "${line}s/^[[:space:]]*//p" "$file")
+  fi
+  functions=" ${FUNCNAME[*]:1}"
   functions=${functions% main}
+  functions=${functions# }
   echo "stopped: '$command' failed with status $status$([ "$status" -ne 127 ] || echo ' (command not found)')" \
     "at $file line $line${functions:+, in ${functions// / < }}${zepok_step:+, during the step \"$zepok_step\"}" >&2
   [ "$status" -ne 77 ] || exit 1
@@ -122,20 +127,32 @@ interpreter_rows() {
 # The tests of each interpreter row that the tree runs are a ctest run of
 # their own, chosen by the row's label, and the tests of no row another;
 # each prints its counts, and each row that could not run here says why.
+# It fails when no test ran at all, or, without options, when a row that
+# the tree runs had none.
 run_tests() {
-  local name=$1 status=0 rows=() row reason others=()
+  local name=$1 status=0 rows=() row reason others=() tests=0 total=0
   shift
   mapfile -t rows < <(interpreter_rows "$name" tested | cut -d' ' -f1)
   if [ ${#rows[@]} -gt 0 ]; then
     others=(-LE "^($(printf '%s\n' "${rows[@]//./\\.}" | paste -sd'|'))\$")
   fi
   ctest_part "$name" "" "tests of no row" "$@" "${others[@]}" || status=1
+  total=$tests
   for row in "${rows[@]}"; do
     ctest_part "$name" ".$row" "row $row" "$@" -L "^${row//./\\.}\$" || status=1
+    total=$((total + tests))
+    if [ "$tests" -eq 0 ] && [ $# -eq 0 ]; then
+      echo "  row $row: no test, though configuring found the row" >&2
+      status=1
+    fi
   done
   while read -r row reason; do
     echo "  row $row: skipped, $reason"
   done < <(interpreter_rows "$name" skipped)
+  if [ "$total" -eq 0 ]; then
+    echo "  no test ran in $name" >&2
+    status=1
+  fi
   return "$status"
 }
 
@@ -143,12 +160,14 @@ run_tests() {
 # Its output goes to build/logs/NAMEPART.test.log, its results to
 # build/logs/NAMEPART.junit.xml (JUnit, as ctest writes them). Prints
 # "WHAT: N passed, N failed" and what was disabled or not run, from those
-# results, or nothing when the options chose no test; when it fails,
-# ctest's output without the lines of the tests that passed.
+# results, or nothing when the options chose no test; leaves the number of
+# tests chosen in the caller's variable "tests". When it fails, ctest's
+# output without the lines of the tests that passed.
 ctest_part() {
   local name=$1 what=$3 log=$ZEPOK_LOGS/$1$2.test.log junit=$ZEPOK_LOGS/$1$2.junit.xml status=0
-  local tests=0 failures=0 disabled=0 skipped=0 key value
+  local failures=0 disabled=0 skipped=0 key value
   shift 3
+  tests=0
   mkdir -p "$ZEPOK_LOGS"
   rm -f "$junit"
   (cd "$ZEPOK_ROOT" && ctest --preset "$name" --no-tests=ignore --output-junit "$junit" "$@") >"$log" 2>&1 ||
