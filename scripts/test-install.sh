@@ -162,7 +162,8 @@ if [ "${CI:-}" = true ] || [ "${ZEPOK_SYSTEM_INSTALL:-}" = 1 ]; then
   else
     say "installing $(basename "$deb") on this machine"
     trap 'as_root dpkg -r rexx-zepok >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+    logged "$ZEPOK_LOGS/install-package.log" \
+      as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb"
     check "the installed package is not found or not working" env -u LD_LIBRARY_PATH regina "$program"
     # As its header says to run it.
     check "the installed demo fails" sh -c 'cd "$1" && env -u LD_LIBRARY_PATH regina ./demo.rexx >/dev/null' \
