@@ -9,6 +9,10 @@
 #   zepok_add_rexx_error_test(NAME MESSAGE PROGRAM [ARGUMENTS...])
 #       the program writes MESSAGE, one line, to standard error, nothing to
 #       standard output, and ends with exit status 1
+#   zepok_add_debian_rexx_test(NAME MESSAGE PROGRAM [ARGUMENTS...])
+#       the same, the program run once by Debian's rexx command, Regina
+#       built without external functions (its RxFuncAdd answers 60), where
+#       this machine has it; no test where it has not
 #
 # The test passes when the output is EXPECTED exactly, to the last line
 # end. A program that fails prints the interpreter's error message, which
@@ -65,4 +69,24 @@ endfunction()
 
 function(zepok_add_rexx_error_test name message program)
   zepok_add_rexx_streams_test(${name} "stderr: ${message}\nexit status 1\n" ${program} ${ARGN})
+endfunction()
+
+# Debian's rexx, where it is Regina's (ooRexx's command has the same name).
+find_program(DEBIAN_REXX rexx NAMES_PER_DIR PATHS /usr/bin NO_DEFAULT_PATH)
+set(zepok_debian_rexx "")
+if(DEBIAN_REXX)
+  execute_process(COMMAND ${DEBIAN_REXX} -v OUTPUT_VARIABLE version ERROR_VARIABLE version TIMEOUT 20)
+  if(version MATCHES "REXX-Regina")
+    set(zepok_debian_rexx ${DEBIAN_REXX})
+  endif()
+endif()
+
+function(zepok_add_debian_rexx_test name message program)
+  if(NOT zepok_debian_rexx)
+    return()
+  endif()
+  zepok_streams_apart_command(command ${zepok_debian_rexx} ${program} ${ARGN})
+  add_test(NAME ${name} COMMAND ${command})
+  zepok_exact_pattern("stderr: ${message}\nexit status 1\n" pattern)
+  set_tests_properties(${name} PROPERTIES LABELS rexx PASS_REGULAR_EXPRESSION "${pattern}")
 endfunction()
