@@ -85,16 +85,19 @@ function(zepok_add_rexx_error_test name message program)
 endfunction()
 
 # Debian's rexx, where it is Regina's (ooRexx's command has the same name).
+# A global property: this file is read once, in the first directory that
+# includes it, and the function serves every directory.
 find_program(DEBIAN_REXX rexx NAMES_PER_DIR PATHS /usr/bin NO_DEFAULT_PATH)
-set(zepok_debian_rexx "")
+set_property(GLOBAL PROPERTY zepok_debian_rexx "")
 if(DEBIAN_REXX)
   execute_process(COMMAND ${DEBIAN_REXX} -v OUTPUT_VARIABLE version ERROR_VARIABLE version TIMEOUT 20)
   if(version MATCHES "REXX-Regina")
-    set(zepok_debian_rexx ${DEBIAN_REXX})
+    set_property(GLOBAL PROPERTY zepok_debian_rexx ${DEBIAN_REXX})
   endif()
 endif()
 
 function(zepok_add_debian_rexx_test name message program)
+  get_property(zepok_debian_rexx GLOBAL PROPERTY zepok_debian_rexx)
   if(NOT zepok_debian_rexx)
     return()
   endif()
