@@ -58,7 +58,7 @@ run_suites() {
   [ ${#skipped[@]} -eq 0 ] || echo "skipped suites: ${skipped[*]}"
   [ ${#failed[@]} -eq 0 ] || echo "failed suites: ${failed[*]}"
   echo "suites: $passed passed, ${#failed[@]} failed, ${#skipped[@]} skipped"
-  [ ${#failed[@]} -eq 0 ]
+  [ ${#failed[@]} -eq 0 ] || exit 1
 }
 
 case "${1:-}" in
