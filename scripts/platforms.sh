@@ -192,8 +192,8 @@ windows_archive() {
   rm -f "$zip"
   (cd "$tree" && logged "$ZEPOK_LOGS/$name.package.log" cpack -G ZIP) || return
   [ -f "$zip" ] || { echo "cpack made no $zip" >&2; return 1; }
-  if [ ! -x "$tree/regina-3.9.5/run/regina.exe" ]; then
-    echo "the archive is not tried: this tree has no Regina for Windows (no ../shared/regina)"
+  if [ -z "$(interpreter_rows "$name" tested)" ]; then
+    echo "the archive is not tried: this tree has no Regina for Windows ($(interpreter_rows "$name" skipped))"
     return 0
   fi
   say "trying the archive as a user would: ZEPOK.dll beside Regina for Windows, demo.rexx and crc32.rexx under wine, against Linux"
