@@ -14,9 +14,11 @@ mapfile -t suites < <(cd "$ZEPOK_ROOT/scripts" && for script in test-*.sh; do
 done)
 
 # Runs the named suites (all when none is named), each to its end, then
-# tells which failed.
+# tells which passed, failed and were skipped (a suite that could run none
+# of its tests here ends with status 77, scripts/lib.sh skip_suite), and
+# which interpreter rows the trees configured in this run had to skip.
 run_suites() {
-  local chosen=("$@") name passed=0 failed=() started
+  local chosen=("$@") name passed=0 failed=() skipped=() rows=() started status since file state row reason list
   [ $# -gt 0 ] || chosen=("${suites[@]}")
   for name in "${chosen[@]}"; do
     if ! printf '%s\n' "${suites[@]}" | grep -qxF -- "$name"; then
@@ -24,26 +26,39 @@ run_suites() {
       exit 2
     fi
   done
-  rm -f "$ZEPOK_LOGS/skipped-rows"
+  since=$(date +%s)
   for name in "${chosen[@]}"; do
     printf '\n=== suite %s\n' "$name"
     started=$SECONDS
-    if bash "$ZEPOK_ROOT/scripts/test-$name.sh"; then
+    status=0
+    bash "$ZEPOK_ROOT/scripts/test-$name.sh" || status=$?
+    if [ "$status" -eq 0 ]; then
       passed=$((passed + 1))
       echo "=== $name passed in $((SECONDS - started)) s"
+    elif [ "$status" -eq 77 ]; then
+      skipped+=("$name")
+      echo "=== $name skipped after $((SECONDS - started)) s"
     else
       failed+=("$name")
       echo "=== $name FAILED after $((SECONDS - started)) s"
     fi
   done
   echo
-  # Interpreter rows that could not run here (scripts/lib.sh, rows_summary).
-  if [ -s "$ZEPOK_LOGS/skipped-rows" ]; then
-    echo "interpreter rows skipped: $(paste -sd';' "$ZEPOK_LOGS/skipped-rows" | sed 's/;/; /g')"
+  # What configuring each tree found (cmake/ZepokRexxTests.cmake), for
+  # the trees configured since this run began.
+  while read -r file; do
+    while read -r state row reason; do
+      [ "$state" != skipped ] || rows+=("$(basename "$(dirname "$file")"): $row ($reason)")
+    done <"$file"
+  done < <(find "$ZEPOK_BUILD" -mindepth 2 -maxdepth 2 -name interpreter-rows.txt -newermt "@$since" 2>/dev/null | sort)
+  if [ ${#rows[@]} -gt 0 ]; then
+    printf -v list '; %s' "${rows[@]}"
+    echo "interpreter rows skipped: ${list#; }"
   fi
+  [ ${#skipped[@]} -eq 0 ] || echo "skipped suites: ${skipped[*]}"
   [ ${#failed[@]} -eq 0 ] || echo "failed suites: ${failed[*]}"
-  echo "suites: $passed passed, ${#failed[@]} failed"
-  [ ${#failed[@]} -eq 0 ]
+  echo "suites: $passed passed, ${#failed[@]} failed, ${#skipped[@]} skipped"
+  [ ${#failed[@]} -eq 0 ] || exit 1
 }
 
 case "${1:-}" in

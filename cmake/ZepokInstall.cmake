@@ -30,10 +30,41 @@ include(GNUInstallDirs)
 set(ZEPOK_PACKAGE_NAME rexx-zepok)
 set(ZEPOK_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${ZEPOK_PACKAGE_NAME})
 
+# The users' text files, installed as they are, or on Windows with CR LF
+# line ends, as Windows editors show them: zepok_install_text(DESTINATION
+# FILE [NAME]...), each FILE under its own name or, after it, as NAME.
+function(zepok_install_text destination)
+  set(files ${ARGN})
+  while(files)
+    list(POP_FRONT files file)
+    get_filename_component(name ${file} NAME)
+    if(files)
+      list(GET files 0 next)
+      if(NOT IS_ABSOLUTE "${next}")
+        list(POP_FRONT files name)
+      endif()
+    endif()
+    if(WIN32)
+      file(READ ${file} text)
+      string(REPLACE "\n" "\r\n" text "${text}")
+      set(copy ${PROJECT_BINARY_DIR}/windows-text/${destination}/${name})
+      file(WRITE ${copy}.new "${text}")
+      file(COPY_FILE ${copy}.new ${copy} ONLY_IF_DIFFERENT)
+      file(REMOVE ${copy}.new)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+      install(FILES ${copy} DESTINATION ${destination})
+    else()
+      install(FILES ${file} DESTINATION ${destination} RENAME ${name})
+    endif()
+  endwhile()
+endfunction()
+
 if(WIN32)
-  # Windows interpreters load ZEPOK.dll from their own folder or the PATH.
-  install(TARGETS ZEPOK RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} EXCLUDE_FROM_ALL)
+  # The Windows archive is one folder: ZEPOK.dll, which the user copies
+  # beside regina.dll, with the documents, the licence and the examples.
+  set(ZEPOK_DOC_DIR .)
+  install(TARGETS ZEPOK RUNTIME DESTINATION . ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} EXCLUDE_FROM_ALL)
+  zepok_install_text(. ${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
 else()
   # The add-on folder carries the interpreter's major.minor version, read
   # from the name of the library the package links against.
@@ -70,7 +101,7 @@ file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
 string(REPLACE "](doc/guide.md)" "](guide.md)" readme "${readme}")
 file(WRITE ${PROJECT_BINARY_DIR}/README.md "${readme}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
-install(FILES ${PROJECT_BINARY_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/guide.md DESTINATION ${ZEPOK_DOC_DIR})
+zepok_install_text(${ZEPOK_DOC_DIR} ${PROJECT_BINARY_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/guide.md)
 
 set(ZEPOK_PACKAGE_MAINTAINER "ZEPOK developers <zepok@example.org>" CACHE STRING
   "Maintainer field of the Debian package and of its changelog: a name and a mail address. \
@@ -123,8 +154,17 @@ if(NOT WIN32)
     DESTINATION ${ZEPOK_DOC_DIR})
 endif()
 
-# The Debian package.
+# The Debian package; on Windows the archive rexx-zepok-VERSION-win32.zip
+# or -win64.zip, whose one folder is named the same.
 set(CPACK_GENERATOR DEB)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(CPACK_PACKAGE_FILE_NAME ${ZEPOK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+  else()
+    set(CPACK_PACKAGE_FILE_NAME ${ZEPOK_PACKAGE_NAME}-${PROJECT_VERSION}-win32)
+  endif()
+endif()
 set(CPACK_PACKAGE_NAME ${ZEPOK_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "unsigned 32-bit number functions for REXX")
@@ -138,7 +178,9 @@ set(CPACK_PACKAGE_DESCRIPTION
   "manual page rexx-zepok(7) is its guide.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_CONTACT ${ZEPOK_PACKAGE_MAINTAINER})
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+if(NOT WIN32)
+  set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION interpreters)

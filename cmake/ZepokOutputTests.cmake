@@ -9,6 +9,18 @@
 #   zepok_add_rexx_error_test(NAME MESSAGE PROGRAM [ARGUMENTS...])
 #       the program writes MESSAGE, one line, to standard error, nothing to
 #       standard output, and ends with exit status 1
+#   zepok_add_debian_rexx_test(NAME MESSAGE PROGRAM [ARGUMENTS...])
+#       the same, the program run once by Debian's rexx command, Regina
+#       built without external functions (its RxFuncAdd answers 60), where
+#       this machine has it; no test where it has not
+#   zepok_add_rexx_input_test(NAME EXPECTED HOW FILE PROGRAM [ARGUMENTS...])
+#       a streams test whose program is given the bytes of FILE through a
+#       pipe: HOW is stdin (its standard input), pipe (a pipe of its own
+#       name, as bash's <(cat FILE)) or fifo (a FIFO made for the run); the
+#       argument @INPUT@ is that name (cmake/run-streams-apart.pl --input)
+#   zepok_streams_text(TEXT OUT)
+#       in OUT, what a streams test prints for a program that writes TEXT
+#       to standard output alone and ends with exit status 0
 #
 # The test passes when the output is EXPECTED exactly, to the last line
 # end. A program that fails prints the interpreter's error message, which
@@ -28,10 +40,15 @@ set(ZEPOK_REXX_SECONDS ${zepok_rexx_seconds_default} CACHE STRING
 find_program(PERL_EXECUTABLE perl REQUIRED)
 
 # The command that runs COMMAND... with its streams told apart, in the
-# variable OUT: zepok_streams_apart_command(OUT COMMAND...)
+# variable OUT: zepok_streams_apart_command(OUT COMMAND...). Where the
+# caller has set zepok_streams_input (HOW;FILE), COMMAND reads FILE so.
 function(zepok_streams_apart_command out)
-  set(${out} ${PERL_EXECUTABLE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run-streams-apart.pl ${ZEPOK_REXX_SECONDS}
-    ${ARGN} PARENT_SCOPE)
+  set(input "")
+  if(zepok_streams_input)
+    set(input --input ${zepok_streams_input})
+  endif()
+  set(${out} ${PERL_EXECUTABLE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run-streams-apart.pl ${input}
+    ${ZEPOK_REXX_SECONDS} ${ARGN} PARENT_SCOPE)
 endfunction()
 
 # The pattern that matches TEXT exactly, in the variable OUT, fit for the
@@ -65,4 +82,37 @@ endfunction()
 
 function(zepok_add_rexx_error_test name message program)
   zepok_add_rexx_streams_test(${name} "stderr: ${message}\nexit status 1\n" ${program} ${ARGN})
+endfunction()
+
+# Debian's rexx, where it is Regina's (ooRexx's command has the same name).
+# A global property: this file is read once, in the first directory that
+# includes it, and the function serves every directory.
+find_program(DEBIAN_REXX rexx NAMES_PER_DIR PATHS /usr/bin NO_DEFAULT_PATH)
+set_property(GLOBAL PROPERTY zepok_debian_rexx "")
+if(DEBIAN_REXX)
+  execute_process(COMMAND ${DEBIAN_REXX} -v OUTPUT_VARIABLE version ERROR_VARIABLE version TIMEOUT 20)
+  if(version MATCHES "REXX-Regina")
+    set_property(GLOBAL PROPERTY zepok_debian_rexx ${DEBIAN_REXX})
+  endif()
+endif()
+
+function(zepok_add_debian_rexx_test name message program)
+  get_property(zepok_debian_rexx GLOBAL PROPERTY zepok_debian_rexx)
+  if(NOT zepok_debian_rexx)
+    return()
+  endif()
+  zepok_streams_apart_command(command ${zepok_debian_rexx} ${program} ${ARGN})
+  add_test(NAME ${name} COMMAND ${command})
+  zepok_exact_pattern("stderr: ${message}\nexit status 1\n" pattern)
+  set_tests_properties(${name} PROPERTIES LABELS rexx PASS_REGULAR_EXPRESSION "${pattern}")
+endfunction()
+
+function(zepok_add_rexx_input_test name expected how file program)
+  set(zepok_streams_input ${how} ${file})
+  zepok_add_rexx_streams_test(${name} "${expected}" ${program} ${ARGN})
+endfunction()
+
+function(zepok_streams_text text out)
+  string(REGEX REPLACE "([^\n]*)\n" "stdout: \\1\n" text "${text}")
+  set(${out} "${text}exit status 0\n" PARENT_SCOPE)
 endfunction()

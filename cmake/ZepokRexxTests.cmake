@@ -22,7 +22,11 @@
 #   ZEPOK_REXX_INTERPRETERS
 #       the rows of the tree that can run here
 #
-# Every such test carries the labels "rexx" and its row's name. REXX
+# Every such test carries the labels "rexx" and its row's name. What
+# configuring found is written to interpreter-rows.txt in the tree, for the
+# suites (scripts/lib.sh) to read: a line "tested ROW KIND VERSION: ABOUT"
+# for each row whose tests the tree has, "skipped ROW REASON" for each that
+# cannot run here. REXX
 # programs find the routines that several test programs share (check.rexx,
 # functions.rexx) in tests/rexx: Regina through REGINA_MACROS, ooRexx in the
 # calling program's own folder, which is the same.
@@ -54,6 +58,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/ZepokInterpreters.cmake)
 set(ZEPOK_REXX_INTERPRETERS "")
 set(zepok_rows_skipped "")
 set(zepok_rows_about "")
+set(zepok_rows_text "")
 set(zepok_fixtures "")
 foreach(row IN LISTS ZEPOK_INTERPRETERS)
   set(zepok_command "")
@@ -63,10 +68,13 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
   cmake_language(CALL zepok_obtain_${obtain} ${row})
   if(zepok_missing)
     list(APPEND zepok_rows_skipped "${row} (${zepok_missing})")
+    string(APPEND zepok_rows_text "skipped ${row} ${zepok_missing}\n")
     continue()
   endif()
   list(APPEND ZEPOK_REXX_INTERPRETERS ${row})
-  list(APPEND zepok_rows_about "${row} (${zepok_row_${row}_kind} ${zepok_row_${row}_version}: ${zepok_about})")
+  set(about "${zepok_row_${row}_kind} ${zepok_row_${row}_version}: ${zepok_about}")
+  list(APPEND zepok_rows_about "${row} (${about})")
+  string(APPEND zepok_rows_text "tested ${row} ${about}\n")
 
   if(NOT zepok_launched)
     list(PREPEND zepok_command ${ZEPOK_REXX_LAUNCHER})
@@ -128,6 +136,7 @@ if(zepok_rows_skipped)
   list(JOIN zepok_rows_skipped ", " skipped)
   message(STATUS "REXX interpreters skipped: ${skipped}")
 endif()
+file(WRITE ${CMAKE_BINARY_DIR}/interpreter-rows.txt "${zepok_rows_text}")
 
 # Nothing that the interpreters started may outlive the tests: an rxapi
 # daemon under this tree's folder, wine's server or programs of this
@@ -174,17 +183,7 @@ function(zepok_add_interpreter_test row name program)
   if(zepok_${row}_fixtures)
     set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED "${zepok_${row}_fixtures}")
   endif()
-  set_property(GLOBAL APPEND_STRING PROPERTY zepok_rexx_rows "${row} ${test}\n")
 endfunction()
-
-# Each REXX test with its row, "ROW TEST" lines in rexx-rows.txt, for the
-# suites' count per row (scripts/lib.sh), once every directory has added
-# its tests.
-function(zepok_write_rexx_rows)
-  get_property(rows GLOBAL PROPERTY zepok_rexx_rows)
-  file(WRITE ${CMAKE_BINARY_DIR}/rexx-rows.txt "${rows}")
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zepok_write_rexx_rows)
 
 function(zepok_add_rexx_test name program)
   foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)

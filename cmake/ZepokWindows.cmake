@@ -29,7 +29,10 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(regina_def ${CMAKE_BINARY_DIR}/regina64.def)
   file(READ ${ZEPOK_REGINA_DEF} def_text)
   string(REGEX REPLACE "([A-Za-z0-9_])@[0-9]+" "\\1" def_text "${def_text}")
-  file(WRITE ${regina_def} "${def_text}")
+  # Written only when it changes, so that configuring again relinks nothing.
+  file(WRITE ${regina_def}.new "${def_text}")
+  file(COPY_FILE ${regina_def}.new ${regina_def} ONLY_IF_DIFFERENT)
+  file(REMOVE ${regina_def}.new)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZEPOK_REGINA_DEF})
 else()
   set(regina_def ${ZEPOK_REGINA_DEF})
@@ -76,13 +79,13 @@ function(zepok_windows_standin target)
 endfunction()
 
 # The tests run under wine: every Windows program of the build is started
-# by wine-run, ZEPOK_WINE_RUN, which gives wine a prefix of this build's
-# own and neither a display nor standard input, so that nothing waits for a
-# person. The suites make the prefix before the tests run at once (`wine-run
-# wineboot --init`, then `wine-run --wait`, since wine's helpers finish it)
-# and wait for those helpers again at the end; `wine-run --left`, the last
-# test, checks that nothing of this prefix is left running. The tests are
-# listed when they run, not when they are built: the build needs no wine.
+# by wine-run, ZEPOK_WINE_RUN (made from cmake/wine-run.in), which gives
+# wine a prefix of this build's own. The suites make the prefix before the
+# tests run at once (`wine-run wineboot --init`, then `wine-run --wait`,
+# since wine's helpers finish it) and wait for those helpers again at the
+# end; `wine-run --left`, the last test, checks that nothing of this prefix
+# is left running. The tests are listed when they are configured, not by
+# running the programs: the build needs no wine.
 #
 # The test programs go into one folder, windows-tests/, with the stand-in
 # regina.dll that they and ZEPOK.dll load (tests/support), as a Windows
@@ -94,35 +97,21 @@ if(ZEPOK_BUILD_TESTS)
   if(ZEPOK_WINE)
     set(ZEPOK_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
     set(prefix ${CMAKE_BINARY_DIR}/wineprefix)
-    file(WRITE ${ZEPOK_WINE_RUN} "#!/bin/sh
-# Runs a Windows program of this build under wine: wine-run PROGRAM [ARGUMENTS...]
-# wine-run --wait waits until wine's helpers for this build have ended.
-# wine-run --left waits for them up to a minute, then fails if any process
-# of this build's prefix is still running (and stops it).
-prefix='${prefix}'
-if [ \"$1\" = --left ]; then
-  WINEPREFIX=$prefix timeout 60 wineserver -w
-  pids=$(grep -lzxF \"WINEPREFIX=$prefix\" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3)
-  [ -n \"$pids\" ] || { echo \"nothing of $prefix running\"; exit 0; }
-  for pid in $pids; do
-    echo \"left running with $prefix: process $pid, $(tr '\\0' ' ' </proc/$pid/cmdline 2>/dev/null)\" >&2
-  done
-  kill $pids 2>/dev/null
-  exit 1
-fi
-WINEPREFIX=$prefix
-WINEDLLOVERRIDES='mscoree,mshtml='
-WINEDEBUG=-all
-export WINEPREFIX WINEDLLOVERRIDES WINEDEBUG
-unset DISPLAY WAYLAND_DISPLAY
-[ \"$1\" != --wait ] || exec wineserver -w
-exec '${ZEPOK_WINE}' \"$@\" </dev/null
-")
-    file(CHMOD ${ZEPOK_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-      WORLD_READ WORLD_EXECUTE)
+    # Where the kernel refuses to turn randomisation off (a container's
+    # seccomp profile may), wine runs as it is, and a start may fail now
+    # and then.
+    execute_process(COMMAND setarch -R true RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    if(status EQUAL 0)
+      set(fixed_layout "setarch -R")
+    else()
+      set(fixed_layout "")
+      message(WARNING "setarch -R cannot turn address randomisation off here: "
+        "about one start in 10,000 of a 64-bit program under wine fails before the program runs")
+    endif()
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.in ${ZEPOK_WINE_RUN} @ONLY
+      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ZEPOK_WINE_RUN})
   else()
     message(WARNING "No wine found (Debian: wine, wine32:i386, wine64): the Windows tests cannot run here")
   endif()
-  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()

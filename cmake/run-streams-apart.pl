@@ -1,7 +1,7 @@
 #!/usr/bin/perl
 # Runs a command and tells apart what it writes to standard output and to
 # standard error, and how it ends:
-#   perl run-streams-apart.pl SECONDS COMMAND...
+#   perl run-streams-apart.pl [--input HOW FILE] SECONDS COMMAND...
 # prints each line of standard output as "stdout: LINE", then each line of
 # standard error as "stderr: LINE", then "exit status N", or "still running
 # after SECONDS s: stopped" when the command had not ended by then (it is
@@ -10,10 +10,19 @@
 # Standard error is a socket, not a pipe or a file: a program that writes
 # to the file /dev/stderr cannot open it there (as it cannot for a user
 # whose terminal belongs to another), while one that writes to its stream
-# 'stderr' is heard. Standard input is /dev/null.
+# 'stderr' is heard. Standard input is /dev/null, unless --input gives the
+# command the bytes of FILE through a pipe, in one of three ways (HOW):
+#   stdin   the pipe is its standard input, named /dev/stdin
+#   pipe    the pipe is open in it as a file descriptor N, named /dev/fd/N
+#           (as bash gives the pipe of <(cat FILE))
+#   fifo    a FIFO made for the run, in a new folder, named by its path
+# Every @INPUT@ in the command's arguments becomes that name. What the
+# command leaves unread is not waited for.
 use strict;
 use warnings;
 use IO::Select;
+use Fcntl ();
+use File::Temp ();
 use POSIX ();
 use Socket;
 
@@ -26,8 +35,44 @@ if (defined $ENV{LD_PRELOAD} && !exists $ENV{ZEPOK_COMMAND_PRELOAD}) {
 }
 my $preload = delete $ENV{ZEPOK_COMMAND_PRELOAD};
 
+my ($how, $input);
+(undef, $how, $input) = splice(@ARGV, 0, 3) if @ARGV && $ARGV[0] eq '--input';
 my ($seconds, @command) = @ARGV;
-die "usage: $0 SECONDS COMMAND...\n" unless @command && $seconds =~ /^\d+$/;
+die "usage: $0 [--input stdin|pipe|fifo FILE] SECONDS COMMAND...\n"
+    unless @command && $seconds =~ /^\d+$/ && (!defined $how || ($how =~ /^(stdin|pipe|fifo)$/ && defined $input));
+
+# The input's pipe, and a child that writes FILE into it, started first so
+# that it holds none of the command's output streams.
+my ($feed_read, $feed_write, $fifo_folder, $writer);
+if (defined $how) {
+    open(my $bytes, '<:raw', $input) or die "$input: $!\n";
+    my $name;
+    if ($how eq 'fifo') {
+        $fifo_folder = File::Temp->newdir();
+        $name = "$fifo_folder/fifo";
+        POSIX::mkfifo($name, 0600) or die "mkfifo $name: $!\n";
+    } else {
+        pipe($feed_read, $feed_write) or die "pipe: $!\n";
+        $name = $how eq 'stdin' ? '/dev/stdin' : '/dev/fd/' . fileno($feed_read);
+    }
+    s/\@INPUT\@/$name/g for @command;
+    $writer = fork() // die "fork: $!\n";
+    if ($writer == 0) {
+        close $feed_read if $feed_read;
+        # A FIFO is opened when the command opens it; if it never does, this
+        # child waits until it is stopped.
+        if ($how eq 'fifo' && !open($feed_write, '>:raw', $name)) {
+            print STDERR "$name: $!\n";
+            POSIX::_exit(1);
+        }
+        $SIG{PIPE} = 'DEFAULT';
+        while (sysread($bytes, my $data, 65536)) {
+            syswrite($feed_write, $data) // POSIX::_exit(0);
+        }
+        POSIX::_exit(0);
+    }
+    close $bytes;
+}
 
 pipe(my $out_read, my $out_write) or die "pipe: $!\n";
 socketpair(my $err_read, my $err_write, AF_UNIX, SOCK_STREAM, PF_UNSPEC) or die "socketpair: $!\n";
@@ -36,7 +81,16 @@ if ($pid == 0) {
     POSIX::setpgid(0, 0);
     close $out_read;
     close $err_read;
-    open(STDIN, '<', '/dev/null') or die "/dev/null: $!\n";
+    if (defined $how && $how eq 'stdin') {
+        open(STDIN, '<&', $feed_read) or die "stdin: $!\n";
+    } else {
+        open(STDIN, '<', '/dev/null') or die "/dev/null: $!\n";
+    }
+    if ($feed_write) {
+        close $feed_write;
+        # The pipe stays open, under its number, in the command.
+        fcntl($feed_read, Fcntl::F_SETFD, 0) or die "fcntl: $!\n" if $how eq 'pipe';
+    }
     open(STDOUT, '>&', $out_write) or die "stdout: $!\n";
     open(STDERR, '>&', $err_write) or die "stderr: $!\n";
     $ENV{LD_PRELOAD} = $preload if defined $preload;
@@ -44,6 +98,10 @@ if ($pid == 0) {
 }
 close $out_write;
 close $err_write;
+if ($feed_write) {
+    close $feed_read;
+    close $feed_write;
+}
 
 my %text = ($out_read => '', $err_read => '');
 my $streams = IO::Select->new($out_read, $err_read);
@@ -64,6 +122,10 @@ while ($streams->count) {
 }
 waitpid($pid, 0);
 my $status = $?;
+if ($writer) {
+    kill 'KILL', $writer;
+    waitpid($writer, 0);
+}
 
 for my $stream ([stdout => $out_read], [stderr => $err_read]) {
     my ($name, $handle) = @$stream;

@@ -21,8 +21,10 @@
 #   - every `call` → `result` in the text (`''` for an empty result) is a
 #     case of FOLDER/inline-examples.cases, for tests/rexx/run_cases.rexx,
 #     under a comment that says where it stands (file:line of the
-#     paragraph, list or table). After numdrop() the package is loaded
-#     again, so that every example runs as the text shows it.
+#     paragraph, list or table). They run under the NUMERIC DIGITS of the
+#     file's first rexx block (REXX's 9 where it sets none), as the
+#     programs do, and after numdrop() the package is loaded again, so
+#     that every example runs as the text shows it.
 use strict;
 use warnings;
 
@@ -228,6 +230,8 @@ sub snippets {
                     @code = (@$loader, @code) unless $code[0] =~ m{^\s*/\*};
                 } else {
                     $loader = [@code];
+                    my ($digits) = map { /^\s*numeric\s+digits\s+(\d+)\s*$/i ? $1 : () } @code;
+                    push @examples, "# $file:$at: the digits of its programs", 'numeric digits ' . ($digits // 9);
                 }
                 $current = {name => $name, code => \@code, output => []};
                 push @programs, $current;

@@ -1,29 +1,36 @@
 /* crc32.rexx FILE: prints the CRC-32 of a file in eight hexadecimal
    digits, the CRC that zip, gzip and PNG use.
      regina ./crc32.rexx FILE
+     cat FILE | regina ./crc32.rexx /dev/stdin
    The CRC-32 of the nine characters 123456789 is CBF43926, that of an
-   empty file 00000000. The file name may contain blanks.
+   empty file 00000000. FILE is taken as given, blanks and all, and may
+   be any file that can be read to its end: a regular file, a pipe, a
+   FIFO, standard input (/dev/stdin), a file under /proc. ooRexx opens
+   only regular files for reading, and standard input.
 
    The CRC goes a byte at a time through a table of 256 remainders, made
    once with numxor and numshr; numand picks the table entry of a byte. */
 options noext_commands_as_funcs
-file = strip(arg(1))
-if file = '' then call fail 'usage: regina ./crc32.rexx FILE'
+file = arg(1)
+if file == '' then call fail 'usage: regina ./crc32.rexx FILE'
 call load_zepok
-if stream(file, 'C', 'OPEN READ') \= 'READY:' then call fail 'cannot read' file
+input = open_input(file)
 
 call make_table
 crc = 4294967295
-do while chars(file) > 0
-  chunk = charin(file, , 65536)
-  /* Regina opens a folder, counts characters in it and reads none. */
-  if chunk == '' then call fail 'cannot read' file
+/* charin waits for the characters it asks for, and gives fewer only at
+   the end, then nothing. (chars() cannot say how many are left in a pipe
+   or a file under /proc, whose size is 0.) */
+do forever
+  chunk = charin(input, , 65536)
+  if chunk == '' then leave
   do i = 1 to length(chunk)
     index = numand(numxor(crc, c2d(substr(chunk, i, 1))), 255)
     crc = numxor(numshr(crc, 8), table.index)
   end
 end
-call stream file, 'C', 'CLOSE'
+call check_end input, file
+call stream input, 'C', 'CLOSE'
 say hex8(numxor(crc, 4294967295))
 exit 0
 
@@ -46,6 +53,33 @@ hex8: procedure
   digits = num2hex('d' || arg(1))
   if left(digits, 1) == '>' then return 'FFFFFFFF'
   return right(digits, 8, '0')
+
+/* Opens FILE for reading and returns the name of the stream to read,
+   or ends the program. Regina opens every kind of file, a folder too,
+   which it would read as an empty file; ooRexx opens only a regular file
+   for reading, and standard input under the name stdin. */
+open_input: procedure
+  parse arg file
+  if stream(file, 'C', 'OPEN READ') == 'READY:' then do
+    /* No regular file, and with an entry ".": a folder. */
+    if stream(file, 'C', 'QUERY STREAMTYPE') == 'TRANSIENT' then
+      if stream(file'/.', 'C', 'QUERY EXISTS') \== '' then call fail 'cannot read' file': a folder'
+    return file
+  end
+  if file == '/dev/stdin' then return 'stdin'
+  /* What ooRexx sees there, with a size, but not as a regular file. */
+  if stream(file, 'C', 'QUERY EXISTS') == '' & stream(file, 'C', 'QUERY SIZE') \== '' then
+    call fail 'cannot read' file': ooRexx reads only regular files and standard input (/dev/stdin)'
+  call fail 'cannot read' file
+
+/* After charin gave nothing: ends the program unless the stream is at
+   its end. ooRexx says ERROR:0 there, and gives a read error its code
+   and text; Regina says NOTREADY, and takes a read error for the end. */
+check_end: procedure
+  parse arg input, file
+  if stream(input, 'S') == 'ERROR' & stream(input, 'D') \= 'ERROR:0' then
+    call fail 'cannot read' file':' stream(input, 'D')
+  return
 
 /* Loads the package, or ends the program with RxFuncAdd's code and its
    likely cause. */

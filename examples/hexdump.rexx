@@ -4,9 +4,13 @@
    START, the first byte shown (counted from 0), and LENGTH, the number of
    bytes, are decimal (512) or tagged as the package's conversion functions
    read them: h200, o1000, b1000000000, d512; each is at most 4294967295
-   (hFFFFFFFF). The options come first, as in xxd, so that the file name
-   may contain blanks:
+   (hFFFFFFFF). The options come first, as in xxd, each word after one
+   blank; the rest is the file name, as given, blanks and all:
      regina ./hexdump.rexx -s h200 -l 64 FILE
+     cat FILE | regina ./hexdump.rexx -l 64 /dev/stdin
+   FILE may be any file that can be read to its end: a regular file, a
+   pipe, a FIFO, standard input (/dev/stdin), a file under /proc. ooRexx
+   opens only regular files for reading, and standard input.
 
    num2dec reads the tagged numbers and num2hex writes the offsets, in
    lower case here, like the bytes. */
@@ -17,37 +21,47 @@ parse arg file
 start = ''
 count = ''
 do forever
-  parse var file option value rest
+  parse var file option ' ' value ' ' rest
   if option == '-s' & start == '' then start = value
   else if option == '-l' & count == '' then count = value
   else leave
   if value == '' then call fail usage
   file = rest
 end
-file = strip(file)
-if file = '' then call fail usage
+if file == '' then call fail usage
 call load_zepok
 
 start = number(start, 0)
 count = number(count, '')
-if stream(file, 'C', 'OPEN READ') \= 'READY:' then call fail 'cannot read' file
-/* Regina opens a folder, counts characters in it and reads none. */
-if chars(file) > 0 & charin(file, , 1) == '' then call fail 'cannot read' file
-/* To the first byte shown; past the end there is none (and ooRexx would
-   not move there, but stay at the first byte). */
-if start < stream(file, 'C', 'QUERY SIZE') then call charin file, start + 1, 0
-else count = 0
-offset = start
-do while chars(file) > 0 & count \== 0
-  chunk = charin(file, , 16)
-  if count \== '' then do
-    chunk = left(chunk, min(count, length(chunk)))
-    count = count - length(chunk)
+input = open_input(file)
+/* To the first byte shown: a regular file that long is positioned at
+   it; any other file is read up to it, a pipe as a file under /proc,
+   whose size is 0. Past the end there is nothing to show. */
+size = 0
+if stream(input, 'C', 'QUERY STREAMTYPE') == 'PERSISTENT' then size = stream(input, 'C', 'QUERY SIZE')
+if start < size then call charin input, start + 1, 0
+else do
+  skip = start
+  do while skip > 0
+    skipped = length(charin(input, , min(skip, 65536)))
+    if skipped == 0 then leave
+    skip = skip - skipped
   end
+end
+offset = start
+/* charin waits for the characters it asks for, and gives fewer only at
+   the end, then nothing. */
+do while count \== 0
+  wanted = 16
+  if count \== '' then wanted = min(count, 16)
+  chunk = charin(input, , wanted)
+  if chunk == '' then leave
+  if count \== '' then count = count - length(chunk)
   say line(offset, chunk)
   offset = offset + length(chunk)
 end
-call stream file, 'C', 'CLOSE'
+call check_end input, file
+call stream input, 'C', 'CLOSE'
 exit 0
 
 /* A command line number: decimal digits, or a tag and the digits of its
@@ -97,6 +111,33 @@ hex8: procedure
   digits = num2hex('d' || arg(1))
   if left(digits, 1) == '>' then return 'FFFFFFFF'
   return right(digits, 8, '0')
+
+/* Opens FILE for reading and returns the name of the stream to read,
+   or ends the program. Regina opens every kind of file, a folder too,
+   which it would read as an empty file; ooRexx opens only a regular file
+   for reading, and standard input under the name stdin. */
+open_input: procedure
+  parse arg file
+  if stream(file, 'C', 'OPEN READ') == 'READY:' then do
+    /* No regular file, and with an entry ".": a folder. */
+    if stream(file, 'C', 'QUERY STREAMTYPE') == 'TRANSIENT' then
+      if stream(file'/.', 'C', 'QUERY EXISTS') \== '' then call fail 'cannot read' file': a folder'
+    return file
+  end
+  if file == '/dev/stdin' then return 'stdin'
+  /* What ooRexx sees there, with a size, but not as a regular file. */
+  if stream(file, 'C', 'QUERY EXISTS') == '' & stream(file, 'C', 'QUERY SIZE') \== '' then
+    call fail 'cannot read' file': ooRexx reads only regular files and standard input (/dev/stdin)'
+  call fail 'cannot read' file
+
+/* After charin gave nothing: ends the program unless the stream is at
+   its end. ooRexx says ERROR:0 there, and gives a read error its code
+   and text; Regina says NOTREADY, and takes a read error for the end. */
+check_end: procedure
+  parse arg input, file
+  if stream(input, 'S') == 'ERROR' & stream(input, 'D') \= 'ERROR:0' then
+    call fail 'cannot read' file':' stream(input, 'D')
+  return
 
 /* Loads the package, or ends the program with RxFuncAdd's code and its
    likely cause. */

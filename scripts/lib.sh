@@ -11,8 +11,42 @@ ZEPOK_JOBS=${ZEPOK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$ZEPOK_JOBS}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$ZEPOK_JOBS}
 
-# One line before each step of a suite.
-say() { printf '== %s\n' "$*"; }
+# One line before each step of a suite; the step is named again if the
+# suite stops in it.
+zepok_step=""
+say() {
+  zepok_step=$*
+  printf '== %s\n' "$*"
+}
+
+# A suite that stops because a command failed (set -e) says so in one line:
+# the command, its status, where it was run, and the step. Only the suite's
+# own shell speaks: a subshell's failure is told by the command that ran
+# it. Exit status 77 is kept for a suite that skips (skip_suite).
+set -o errtrace
+stopped() {
+  local status=$1 command=$2 line=$3 file=$4 functions
+  [ "$BASHPID" = "$$" ] || return 0
+  # A function that returned a failure: the line that called it says more.
+  if [[ $command == return* ]] && [ -f "$file" ]; then
+    command=$(sed -n "${line}s/^[[:space:]]*//p" "$file")
+  fi
+  functions=" ${FUNCNAME[*]:1}"
+  functions=${functions% main}
+  functions=${functions# }
+  echo "stopped: '$command' failed with status $status$([ "$status" -ne 127 ] || echo ' (command not found)')" \
+    "at $file line $line${functions:+, in ${functions// / < }}${zepok_step:+, during the step \"$zepok_step\"}" >&2
+  [ "$status" -ne 77 ] || exit 1
+  exit "$status"
+}
+trap 'stopped $? "$BASH_COMMAND" "$LINENO" "${BASH_SOURCE[0]:-$0}"' ERR
+
+# Ends a suite whose tests cannot run here: one line with the reason, and
+# the status that run.sh counts as skipped, neither passed nor failed.
+skip_suite() {
+  echo "skipped: $*"
+  exit 77
+}
 
 # Runs a command with all its output in a log file: logged LOG COMMAND...
 # When the command fails, the end of the log is shown (without Ninja's
@@ -81,52 +115,76 @@ build_tree() {
   grep -E -A3 '(^|: )warning:' "$ZEPOK_LOGS/$name.build.log" >&2 || true
 }
 
+# The interpreter rows of the tree NAME in the state STATE ("tested" or
+# "skipped"), as configuring the tree found them, one "ROW ABOUT" or
+# "ROW REASON" line each: interpreter_rows NAME STATE. Configuring writes
+# them to build/NAME/interpreter-rows.txt (cmake/ZepokRexxTests.cmake).
+interpreter_rows() {
+  sed -n "s/^$2 //p" "$ZEPOK_BUILD/$1/interpreter-rows.txt" 2>/dev/null || true
+}
+
 # Runs the tests of a preset, quietly: run_tests NAME [CTEST OPTIONS...].
-# Shows ctest's summary line and what each interpreter row passed and
-# failed (rows_summary); when a test fails, ctest's output without the
-# lines of the tests that passed.
+# The tests of each interpreter row that the tree runs are a ctest run of
+# their own, chosen by the row's label, and the tests of no row another;
+# each prints its counts, and each row that could not run here says why.
+# It fails when no test ran at all, or, without options, when a row that
+# the tree runs had none.
 run_tests() {
-  local name=$1 log=$ZEPOK_LOGS/$1.test.log status=0
+  local name=$1 status=0 rows=() row reason others=() tests=0 total=0
   shift
-  mkdir -p "$ZEPOK_LOGS"
-  if (cd "$ZEPOK_ROOT" && ctest --preset "$name" "$@") >"$log" 2>&1; then
-    grep -E '^[0-9]+% tests passed' "$log"
-  else
-    grep -Ev '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log" >&2
-    echo "(ctest's whole output is in $log)" >&2
+  mapfile -t rows < <(interpreter_rows "$name" tested | cut -d' ' -f1)
+  if [ ${#rows[@]} -gt 0 ]; then
+    others=(-LE "^($(printf '%s\n' "${rows[@]//./\\.}" | paste -sd'|'))\$")
+  fi
+  ctest_part "$name" "" "tests of no row" "$@" "${others[@]}" || status=1
+  total=$tests
+  for row in "${rows[@]}"; do
+    ctest_part "$name" ".$row" "row $row" "$@" -L "^${row//./\\.}\$" || status=1
+    total=$((total + tests))
+    if [ "$tests" -eq 0 ] && [ $# -eq 0 ]; then
+      echo "  row $row: no test, though configuring found the row" >&2
+      status=1
+    fi
+  done
+  while read -r row reason; do
+    echo "  row $row: skipped, $reason"
+  done < <(interpreter_rows "$name" skipped)
+  if [ "$total" -eq 0 ]; then
+    echo "  no test ran in $name" >&2
     status=1
   fi
-  rows_summary "$name"
   return "$status"
 }
 
-# The interpreter rows of the tree NAME (cmake/ZepokInterpreters.cmake),
-# as its configure step names them: one line per row with what its tests
-# passed and failed in the last ctest run, and one line for the rows that
-# could not run here. The skipped rows are also kept in
-# build/logs/skipped-rows, for run.sh's last line.
-rows_summary() {
-  local name=$1 tree=$ZEPOK_BUILD/$1 log=$ZEPOK_LOGS/$1.test.log skipped
-  [ -f "$tree/rexx-rows.txt" ] && [ -f "$log" ] && awk 'NR == FNR { row[$2] = $1; next }
-       /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
-         test = $0; sub(/^.*#[0-9]+: /, "", test); sub(/ .*/, "", test)
-         if (!(test in row)) next
-         r = row[test]; seen[r] = 1
-         if ($0 ~ / Passed /) passed[r]++
-         else if ($0 ~ /Not Run/) disabled[r]++
-         else failed[r]++
-       }
-       END {
-         for (r in seen) {
-           line = sprintf("row %s: %d passed, %d failed", r, passed[r], failed[r])
-           if (disabled[r]) line = line sprintf(" (%d disabled)", disabled[r])
-           print line
-         }
-       }' "$tree/rexx-rows.txt" "$log" | sort | sed 's/^/  /'
-  skipped=$(sed -n 's/^-- REXX interpreters skipped: //p' "$ZEPOK_LOGS/$name.configure.log" 2>/dev/null || true)
-  if [ -n "$skipped" ]; then
-    echo "  skipped in $name: $skipped"
-    echo "$name: $skipped" >>"$ZEPOK_LOGS/skipped-rows"
+# One ctest run of the tree NAME: ctest_part NAME PART WHAT [CTEST OPTIONS...]
+# Its output goes to build/logs/NAMEPART.test.log, its results to
+# build/logs/NAMEPART.junit.xml (JUnit, as ctest writes them). Prints
+# "WHAT: N passed, N failed" and what was disabled or not run, from those
+# results, or nothing when the options chose no test; leaves the number of
+# tests chosen in the caller's variable "tests". When it fails, ctest's
+# output without the lines of the tests that passed.
+ctest_part() {
+  local name=$1 what=$3 log=$ZEPOK_LOGS/$1$2.test.log junit=$ZEPOK_LOGS/$1$2.junit.xml status=0
+  local failures=0 disabled=0 skipped=0 key value
+  shift 3
+  tests=0
+  mkdir -p "$ZEPOK_LOGS"
+  rm -f "$junit"
+  (cd "$ZEPOK_ROOT" && ctest --preset "$name" --no-tests=ignore --output-junit "$junit" "$@") >"$log" 2>&1 ||
+    status=$?
+  # The counts are attributes of the results' first element, one a line.
+  while IFS='=' read -r key value; do
+    printf -v "$key" %s "$value"
+  done < <(sed -n '1,/>/s/^[[:space:]]*\(tests\|failures\|disabled\|skipped\)="\([0-9]*\)"$/\1=\2/p' \
+    "$junit" 2>/dev/null)
+  if [ "$tests" -gt 0 ]; then
+    echo "  $what: $((tests - failures - disabled - skipped)) passed, $failures failed$(
+      [ "$disabled" -eq 0 ] || echo ", $disabled disabled")$([ "$skipped" -eq 0 ] || echo ", $skipped not run")"
+  fi
+  if [ "$status" -ne 0 ]; then
+    grep -Ev '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log" >&2
+    echo "(ctest's whole output is in $log)" >&2
+    return 1
   fi
 }
 

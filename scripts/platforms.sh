@@ -24,13 +24,15 @@ enable_architecture() {
 #   other here.
 prepare_linux_target() {
   local arch=$1 tests=${2:-} folder=$ZEPOK_BUILD/target-$1 triplet multiarch lock
+  # dpkg-architecture, which names the target, comes with them (and warns
+  # that this machine's compiler is not the target's).
+  need_build_packages
   triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
   multiarch=$(dpkg-architecture -a "$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
   mkdir -p "$folder"
   exec {lock}>"$folder.lock"
   flock "$lock"
   enable_architecture "$arch"
-  need_build_packages
   need_packages "g++-$triplet" file
   say "unpacking Debian's $arch Regina into $folder"
   logged "$ZEPOK_LOGS/target-$arch.log" bash "$ZEPOK_ROOT/packaging/fetch-target.sh" "$arch" "$folder"
@@ -162,13 +164,62 @@ windows_suite() {
     $'RexxAllocateMemory\nRexxDeregisterFunction\nRexxRegisterFunctionDll' \
     "$(awk '$1 == "regina.dll" { print $2 }' <<<"$imports" | sort)"
   checks_done || return
+  [ -x "$tree/wine-run" ] || skip_suite "no wine here: ZEPOK.dll was built and its tables checked, its tests not run"
 
   say "making the wine prefix of build/$name"
   # Its helpers finish making it after wineboot has returned.
   logged "$ZEPOK_LOGS/$name.wine.log" "$tree/wine-run" wineboot --init
   "$tree/wine-run" --wait
-  say "testing $name under wine: unit and safety tests, ZEPOK.dll loaded and called by the DLL host, and the REXX tests by Regina for Windows"
+  say "testing $name under wine: unit and safety tests, ZEPOK.dll loaded and called by the DLL host$(
+    [ -z "$(interpreter_rows "$name" tested)" ] || echo ", and the REXX tests by Regina for Windows")"
   run_tests "$name" || status=$?
   "$tree/wine-run" --wait
+  windows_archive "$name" || status=$?
   return "$status"
+}
+
+# The Windows archive of the tree NAME, rexx-zepok-VERSION-NAME.zip, made
+# by CPack, unpacked into an empty folder and used as the README says: its
+# ZEPOK.dll copied beside regina.exe and regina.dll of the tree's Regina for
+# Windows, its examples run there under wine. demo.rexx and crc32.rexx (of
+# the archive's own ZEPOK.dll and LICENSE.txt) must print what they print
+# on Linux, with the Linux library of the release preset, line for line.
+windows_archive() {
+  local name=$1 tree=$ZEPOK_BUILD/$1 version zip scratch folder regina file
+  version=$(sed -n 's/^project(ZEPOK VERSION \([0-9.]*\).*/\1/p' "$ZEPOK_ROOT/CMakeLists.txt")
+  zip=$tree/rexx-zepok-$version-$name.zip
+  say "packing the Windows archive $(basename "$zip")"
+  rm -f "$zip"
+  (cd "$tree" && logged "$ZEPOK_LOGS/$name.package.log" cpack -G ZIP) || return
+  [ -f "$zip" ] || { echo "cpack made no $zip" >&2; return 1; }
+  if [ -z "$(interpreter_rows "$name" tested)" ]; then
+    echo "the archive is not tried: this tree has no Regina for Windows ($(interpreter_rows "$name" skipped))"
+    return 0
+  fi
+  say "trying the archive as a user would: ZEPOK.dll beside Regina for Windows, demo.rexx and crc32.rexx under wine, against Linux"
+  need_build_packages
+  build_tree release || return
+  scratch=$(mktemp -d "${TMPDIR:-/tmp}/zepok-$name-archive.XXXXXX")
+  (cd "$scratch" && cmake -E tar xf "$zip") || { rm -rf "$scratch"; return 1; }
+  folder=$scratch/rexx-zepok-$version-$name
+  same "files in the archive" \
+    "$( (cd "$ZEPOK_ROOT/examples" && printf 'examples/%s\n' *.rexx
+        printf '%s\n' LICENSE.txt README.md ZEPOK.dll guide.md) | LC_ALL=C sort)" \
+    "$(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)"
+  # Regina for Windows as a user has it, and the package put beside it.
+  regina=$scratch/Regina
+  mkdir "$regina"
+  cp "$tree/regina-3.9.5/run/regina.exe" "$tree/regina-3.9.5/run/regina.dll" "$regina"
+  cp "$folder/ZEPOK.dll" "$regina"
+  same "demo.rexx from the archive" \
+    "$(cd "$ZEPOK_ROOT/examples" && REGINA_ADDON_DIR="$ZEPOK_BUILD/release" regina ./demo.rexx 2>&1)" \
+    "$(cd "$folder/examples" && "$tree/wine-run" "$regina/regina.exe" demo.rexx 2>&1 | tr -d '\r')"
+  for file in ZEPOK.dll LICENSE.txt; do
+    same "crc32.rexx of the archive's $file" \
+      "$(cd "$ZEPOK_ROOT/examples" && REGINA_ADDON_DIR="$ZEPOK_BUILD/release" regina ./crc32.rexx "$folder/$file" 2>&1)" \
+      "$(cd "$folder/examples" && "$tree/wine-run" "$regina/regina.exe" crc32.rexx "../$file" 2>&1 | tr -d '\r')"
+  done
+  "$tree/wine-run" --wait
+  rm -rf "$scratch"
+  checks_done
 }

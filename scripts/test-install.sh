@@ -23,7 +23,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/platforms.sh"
 
 need_build_packages
-need_packages dpkg-dev file util-linux lintian
+need_packages dpkg-dev file util-linux lintian man-db
 
 version=$(sed -n 's/^project(ZEPOK VERSION \([0-9.]*\).*/\1/p' "$ZEPOK_ROOT/CMakeLists.txt")
 docs=/usr/share/doc/rexx-zepok
@@ -94,21 +94,22 @@ check_package() {
   check "lintian finds errors or warnings in $(basename "$deb")" test "$status" -eq 0
 }
 
-# Runs the check program, with no LD_LIBRARY_PATH, through RUN, a command
-# that runs it with a given add-on folder, against an empty add-on folder
-# first (which must fail, or the rest proves nothing), then against each
-# FOLDER: loads_from RUN WHAT FOLDER...
-loads_from() {
-  local run=$1 what=$2
-  shift 2
-  mkdir -p "$scratch/empty"
-  checks=$((checks + 1))
-  if $run "$scratch/empty" >/dev/null 2>&1; then
-    fail "ZEPOK was found with an empty add-on folder: the checks below would prove nothing"
-  fi
-  for folder in "$@"; do
-    check "$what: the library in $folder is not found or not working" $run "$folder"
-  done
+# Runs the check program by the interpreter command REGINA... with FOLDER
+# named by REGINA_ADDON_DIR and no LD_LIBRARY_PATH, and fails unless it
+# passes having loaded the library in FOLDER, as the loader tells
+# (LD_DEBUG=files): by_addon_dir FOLDER REGINA... Regina looks there first,
+# then in its own add-on folder, where an installed rexx-zepok would
+# answer instead.
+by_addon_dir() {
+  local folder=$1 account=$scratch/loader loaded
+  shift
+  rm -f "$account".*
+  env -u LD_LIBRARY_PATH REGINA_ADDON_DIR="$folder" LD_DEBUG=files LD_DEBUG_OUTPUT="$account" \
+    "$@" "$program" || return
+  # The loader names each file that it has opened and maps.
+  loaded=$(sed -n 's/^ *[0-9]*:[[:space:]]*file=\(.*\/libZEPOK\.so\) \[[0-9]*\]; *generating link map$/\1/p' \
+    "$account".* | sort -u | paste -sd' ')
+  [ "$loaded" = "$folder/libZEPOK.so" ] || { echo "it loaded ${loaded:-no libZEPOK.so}" >&2; return 1; }
 }
 
 # ---- This machine's package --------------------------------------------
@@ -127,25 +128,33 @@ DESTDIR=$scratch/source cmake --install "$tree" >/dev/null
 same "files installed from source" "$(package_files "$addon")" \
   "$(cd "$scratch/source" && find . -type f | sed 's/^\.//' | sort)"
 
-# Runs the check program with FOLDER as the interpreter's add-on folder and
-# no LD_LIBRARY_PATH: run_with_addon_folder FOLDER. FOLDER is mounted over
-# the real add-on folder in a mount namespace of its own, which no other
-# program sees. Where no such namespace can be made (a chroot, a container
-# without the right), the folder is named with REGINA_ADDON_DIR instead.
-if as_root unshare --mount --propagation private -- true 2>/dev/null; then
-  run_with_addon_folder() {
-    as_root unshare --mount --propagation private -- sh -c \
-      'mount --bind "$1" "$2" && exec env -u LD_LIBRARY_PATH regina "$3"' \
-      sh "$1" "$addon" "$program"
-  }
+# The check program is run, with no LD_LIBRARY_PATH, with the folder of
+# each install mounted over the interpreter's add-on folder, in a mount
+# namespace of its own, which no other program sees; first with an empty
+# folder, which must fail, or the rest proves nothing. Where no such
+# namespace can hide the add-on folder (a chroot, a container without the
+# right), each folder is named with REGINA_ADDON_DIR instead.
+mkdir -p "$scratch/empty"
+mounted_over_addon() {
+  as_root unshare --mount --propagation private -- sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' \
+    sh "$1" "$addon" env -u LD_LIBRARY_PATH "${@:2}"
+}
+if mounted_over_addon "$scratch/empty" test ! -e "$addon/libregutil.so" 2>/dev/null; then
+  say "running a REXX program that loads ZEPOK by name from the add-on folder, no LD_LIBRARY_PATH"
+  checks=$((checks + 1))
+  if mounted_over_addon "$scratch/empty" regina "$program" >/dev/null 2>&1; then
+    fail "ZEPOK was found with an empty add-on folder: the checks below would prove nothing"
+  fi
+  for folder in "$scratch/deb$addon" "$scratch/source$addon"; do
+    check "the library in $folder is not found or not working" mounted_over_addon "$folder" regina "$program"
+  done
 else
-  say "no private mount namespace here: naming the add-on folder with REGINA_ADDON_DIR"
-  run_with_addon_folder() {
-    env -u LD_LIBRARY_PATH REGINA_ADDON_DIR="$1" regina "$program"
-  }
+  say "no mount namespace here that can hide the add-on folder: running a REXX program that loads ZEPOK" \
+    "by name with REGINA_ADDON_DIR naming each install's, no LD_LIBRARY_PATH"
+  for folder in "$scratch/deb$addon" "$scratch/source$addon"; do
+    check "the library in $folder is not found or not working" by_addon_dir "$folder" regina
+  done
 fi
-say "running a REXX program that loads ZEPOK by name, no LD_LIBRARY_PATH"
-loads_from run_with_addon_folder "$(dpkg --print-architecture)" "$scratch/deb$addon" "$scratch/source$addon"
 
 if [ "${CI:-}" = true ] || [ "${ZEPOK_SYSTEM_INSTALL:-}" = 1 ]; then
   if dpkg-query -W -f='${Status}' rexx-zepok 2>/dev/null | grep -q 'install ok installed'; then
@@ -153,7 +162,8 @@ if [ "${CI:-}" = true ] || [ "${ZEPOK_SYSTEM_INSTALL:-}" = 1 ]; then
   else
     say "installing $(basename "$deb") on this machine"
     trap 'as_root dpkg -r rexx-zepok >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+    logged "$ZEPOK_LOGS/install-package.log" \
+      as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb"
     check "the installed package is not found or not working" env -u LD_LIBRARY_PATH regina "$program"
     # As its header says to run it.
     check "the installed demo fails" sh -c 'cd "$1" && env -u LD_LIBRARY_PATH regina ./demo.rexx >/dev/null' \
@@ -173,9 +183,6 @@ fi
 
 # The Regina of that architecture, unpacked, finds the library through
 # REGINA_ADDON_DIR: its own add-on folder is not on this machine.
-run_foreign_regina() {
-  env -u LD_LIBRARY_PATH REGINA_ADDON_DIR="$1" "$ZEPOK_BUILD/target-$arch/regina" "$program"
-}
 for arch in $(cd "$ZEPOK_ROOT" && cmake --list-presets=package | sed -n 's/^ *"deb-\([^"]*\)".*/\1/p'); do
   prepare_linux_target "$arch"
   say "building the $arch package (release-$arch)"
@@ -184,7 +191,8 @@ for arch in $(cd "$ZEPOK_ROOT" && cmake --list-presets=package | sed -n 's/^ *"d
   addon=$(dirname "$(cd "$root" && find . -name libregutil.so | sed 's/^\.//')")
   check_package "$deb" "$arch" "$addon" "$scratch/deb-$arch" "$root/usr/bin/regina"
   say "running a REXX program that loads ZEPOK from the $arch package, with Debian's $arch Regina $(runner "$arch")"
-  loads_from run_foreign_regina "$arch" "$scratch/deb-$arch$addon"
+  check "$arch: the library in $scratch/deb-$arch$addon is not found or not working" \
+    by_addon_dir "$scratch/deb-$arch$addon" "$ZEPOK_BUILD/target-$arch/regina"
 done
 
 checks_done

@@ -12,13 +12,13 @@ need_build_packages
 need_packages libncurses-dev
 say "building oorexx (the library, and ooRexx itself unless it is installed or built already)"
 build_tree oorexx
-# Which ooRexx, in the words of the configure step; with none, that one
-# line is all the suite says.
-if grep -q '^-- REXX interpreters skipped: ' "$ZEPOK_LOGS/oorexx.configure.log"; then
-  rows_summary oorexx
-  exit 0
+# Which ooRexx, as configuring found it; with none, the suite is skipped.
+row=$(interpreter_rows oorexx tested)
+if [ -z "$row" ]; then
+  row=$(interpreter_rows oorexx skipped)
+  skip_suite "row ${row%% *}: ${row#* }"
 fi
-say "$(sed -n 's/^-- REXX interpreters: //p' "$ZEPOK_LOGS/oorexx.configure.log")"
+say "row ${row%% *}: ${row#* }"
 
 say "testing oorexx: every REXX test under ooRexx"
 status=0

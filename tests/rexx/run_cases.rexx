@@ -17,7 +17,12 @@
    stands for the name of each function of that kind in tests/functions.txt
    (conversion, two_operand, registration), one case each. Lines starting with # are
    headings and comments; blank lines are ignored. Cases run in their order,
-   in one program, so a case sees what the ones before it did.
+   in one program, so a case sees what the ones before it did. A line
+
+     numeric digits 10
+
+   makes the cases after it run, and their results be read, under those
+   digits (REXX's default, 9, before the first such line).
 
    Says every failure and "N passed, M failed"; exits 1 on any failure. */
 options noext_commands_as_funcs
@@ -33,6 +38,10 @@ tally = ''
 do number = 1 while lines(file) > 0
   line = strip(linein(file))
   if line == '' | left(line, 1) == '#' then iterate
+  if translate(subword(line, 1, 2)) == 'NUMERIC DIGITS' & words(line) = 3 then do
+    numeric digits word(line, 3)
+    iterate
+  end
   parse var line call ' => ' expected
   if pos(' => ', line) = 0 then readable = 0
   else readable = read_expected(expected)
@@ -42,12 +51,13 @@ do number = 1 while lines(file) > 0
   end
   call = strip(call)
   if left(call, 1) \== '{' then
-    tally = 'check'(tally, call, expected)
+    tally = 'check'(tally, call, expected, 'outcome'(call, digits()))
   else do
     parse var call '{' kind '}' after
     names = 'functions'(kind)
     do i = 1 to words(names)
-      tally = 'check'(tally, word(names, i) || after, expected)
+      each = word(names, i) || after
+      tally = 'check'(tally, each, expected, 'outcome'(each, digits()))
     end
   end
 end
