@@ -17,6 +17,13 @@
 options noext_commands_as_funcs
 
 say 'Loading the package'
+/* ooRexx: first the package into this program's own namespace, as
+   ::requires 'ZEPOK' LIBRARY puts it there, so that no call asks rxapi on
+   its way (Regina only ever sees a string here). */
+parse version interpreter .
+if pos('ooRexx', interpreter) > 0 then
+  interpret "if .context~package~loadLibrary('ZEPOK') then",
+    ".context~package~addPackage(.package~new('ZEPOK', ""::requires 'ZEPOK' LIBRARY""))"
 code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
 if code \= 0 & code \= 10 then call cannot_load code
 say "   RxFuncAdd('numinit', 'ZEPOK', 'numinit') returned" code '(0: registered)'
@@ -78,7 +85,7 @@ cannot_load:
   select
     when arg(1) = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
     when arg(1) = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
-    when arg(1) = 1 then cause = 'libZEPOK.so not found; ooRexx needs its folder in LD_LIBRARY_PATH'
+    when arg(1) = 1 then cause = 'libZEPOK.so not found on LD_LIBRARY_PATH or in the lib folder of ooRexx'
     otherwise cause = 'see RxFuncAdd in man rexx-zepok'
   end
   call lineout 'stderr', 'demo: cannot load ZEPOK (RxFuncAdd returned' arg(1)'):' cause

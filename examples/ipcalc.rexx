@@ -81,6 +81,13 @@ dotted: procedure
 /* Loads the package, or ends the program with RxFuncAdd's code and its
    likely cause. */
 load_zepok:
+  /* ooRexx: first the package into this program's own namespace, as
+     ::requires 'ZEPOK' LIBRARY puts it there, so that no call asks rxapi
+     on its way (Regina only ever sees a string here). */
+  parse version interpreter .
+  if pos('ooRexx', interpreter) > 0 then
+    interpret "if .context~package~loadLibrary('ZEPOK') then",
+      ".context~package~addPackage(.package~new('ZEPOK', ""::requires 'ZEPOK' LIBRARY""))"
   code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
   if code = 0 | code = 10 then do       /* 10: registered already (Regina) */
     call numinit
@@ -89,7 +96,7 @@ load_zepok:
   select
     when code = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
     when code = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
-    when code = 1 then cause = 'libZEPOK.so not found; ooRexx needs its folder in LD_LIBRARY_PATH'
+    when code = 1 then cause = 'libZEPOK.so not found on LD_LIBRARY_PATH or in the lib folder of ooRexx'
     otherwise cause = 'see RxFuncAdd in man rexx-zepok'
   end
   call fail 'cannot load ZEPOK (RxFuncAdd returned' code'):' cause
