@@ -2,9 +2,8 @@
 # test program, case file, example and snippet of the guide is registered
 # once per row that a build tree runs (cmake/ZepokRexxTests.cmake).
 #
-#   name        the row's name; a test NAME runs under it as ROW.NAME, with
-#               a leading "rexx." dropped (oorexx.registration), except
-#               under Debian's Regina, "regina", where it keeps its NAME
+#   name        the row's name; a test NAME runs under it as ROW.NAME
+#               (oorexx.registration)
 #   platform    the build trees it serves: host (Linux of this machine),
 #               i386, arm64, s390x (another Debian architecture,
 #               cmake/toolchain-linux-cross.cmake), win32, win64 (mingw-w64)

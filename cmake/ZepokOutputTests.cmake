@@ -12,7 +12,9 @@
 #   zepok_add_debian_rexx_test(NAME MESSAGE PROGRAM [ARGUMENTS...])
 #       the same, the program run once by Debian's rexx command, Regina
 #       built without external functions (its RxFuncAdd answers 60), where
-#       this machine has it; no test where it has not
+#       this machine has it; no test where it has not. It is no interpreter
+#       row, since it cannot load the library, but its tests are named as
+#       a row's are: debian-rexx.NAME, labelled "rexx" and "debian-rexx"
 #   zepok_add_rexx_input_test(NAME EXPECTED HOW FILE PROGRAM [ARGUMENTS...])
 #       a streams test whose program is given the bytes of FILE through a
 #       pipe: HOW is stdin (its standard input), pipe (a pipe of its own
@@ -102,9 +104,9 @@ function(zepok_add_debian_rexx_test name message program)
     return()
   endif()
   zepok_streams_apart_command(command ${zepok_debian_rexx} ${program} ${ARGN})
-  add_test(NAME ${name} COMMAND ${command})
+  add_test(NAME debian-rexx.${name} COMMAND ${command})
   zepok_exact_pattern("stderr: ${message}\nexit status 1\n" pattern)
-  set_tests_properties(${name} PROPERTIES LABELS rexx PASS_REGULAR_EXPRESSION "${pattern}")
+  set_tests_properties(debian-rexx.${name} PROPERTIES LABELS "rexx;debian-rexx" PASS_REGULAR_EXPRESSION "${pattern}")
 endfunction()
 
 function(zepok_add_rexx_input_test name expected how file program)

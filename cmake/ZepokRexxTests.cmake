@@ -18,18 +18,19 @@
 #   zepok_rexx_test_not_under(INTERPRETER NAME)
 #       the other way round: disables NAME under the rows INTERPRETER means
 #   zepok_rexx_test_name(ROW NAME OUT)
-#       the name of test NAME under ROW, in the variable OUT
+#       the name of test NAME under ROW, ROW.NAME, in the variable OUT
 #   ZEPOK_REXX_INTERPRETERS
 #       the rows of the tree that can run here
 #
-# Every such test carries the labels "rexx" and its row's name. What
-# configuring found is written to interpreter-rows.txt in the tree, for the
-# suites (scripts/lib.sh) to read: a line "tested ROW KIND VERSION: ABOUT"
-# for each row whose tests the tree has, "skipped ROW REASON" for each that
-# cannot run here. REXX
-# programs find the routines that several test programs share (check.rexx,
-# functions.rexx) in tests/rexx: Regina through REGINA_MACROS, ooRexx in the
-# calling program's own folder, which is the same.
+# Every such test is named ROW.NAME (regina.refusals, oorexx.refusals) and
+# carries the labels "rexx" and its row's name. What configuring found is
+# written to interpreter-rows.txt in the tree, for the suites
+# (scripts/lib.sh) to read: a line "tested ROW KIND VERSION: ABOUT" for
+# each row whose tests the tree has, "skipped ROW REASON" for each that
+# cannot run here. REXX programs find the routines that several test
+# programs share (check.rexx, functions.rexx) in tests/rexx: Regina through
+# REGINA_MACROS, ooRexx in the calling program's own folder, which is the
+# same.
 #
 # The interpreter is not instrumented: for a library built with
 # AddressSanitizer or ThreadSanitizer (g++) that sanitizer's runtime has to
@@ -162,12 +163,7 @@ if(zepok_fixtures)
 endif()
 
 function(zepok_rexx_test_name row name out)
-  if(row STREQUAL regina)
-    set(${out} ${name} PARENT_SCOPE)
-  else()
-    string(REGEX REPLACE "^rexx\\." "" name ${name})
-    set(${out} ${row}.${name} PARENT_SCOPE)
-  endif()
+  set(${out} ${row}.${name} PARENT_SCOPE)
 endfunction()
 
 function(zepok_add_interpreter_test row name program)
