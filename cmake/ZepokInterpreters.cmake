@@ -102,9 +102,10 @@ foreach(name IN LISTS ZEPOK_INTERPRETERS)
 endforeach()
 
 # ---- Obtaining each row's interpreter ---------------------------------
-# Each way sets zepok_command (the interpreter's command, a list) and
-# zepok_about (a few words for the configure log), or zepok_missing (why
-# the row cannot run here).
+# Each way sets zepok_command (the interpreter's command, a list),
+# zepok_about (a few words for the configure log) and, where the loader
+# must be told, zepok_libraries (the folders of the interpreter's own
+# libraries); or zepok_missing (why the row cannot run here).
 
 function(zepok_obtain_installed name)
   find_program(REGINA_EXECUTABLE regina)
@@ -158,9 +159,8 @@ endfunction()
 
 # Built with its own configure and make: one make job (its makefile moves
 # objects aside and back, and races). Its `make install` stops short; the
-# built tree is used as it is, its libraries found through a wrapper that
-# needs nothing of the test's own LD_LIBRARY_PATH (a test may point that
-# elsewhere).
+# built tree is used as it is, its libregina.so found through the tests'
+# LD_LIBRARY_PATH.
 function(zepok_obtain_built name)
   zepok_regina_project(${name}
     BUILD_IN_SOURCE ON
@@ -172,18 +172,8 @@ function(zepok_obtain_built name)
     return()
   endif()
   ExternalProject_Get_Property(${name} SOURCE_DIR)
-  set(wrapper ${CMAKE_BINARY_DIR}/${name}/regina)
-  file(WRITE ${wrapper} "#!/bin/sh
-# Runs a command with the libraries of Regina ${zepok_row_${name}_version}, built in
-# ${SOURCE_DIR}, found first: regina COMMAND... (the tests: regina ${SOURCE_DIR}/regina PROGRAM)
-LD_LIBRARY_PATH='${SOURCE_DIR}'\${LD_LIBRARY_PATH:+:\$LD_LIBRARY_PATH}
-export LD_LIBRARY_PATH
-exec \"\$@\"
-")
-  file(CHMOD ${wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
-  set(zepok_command ${wrapper} ${ZEPOK_REXX_LAUNCHER} ${SOURCE_DIR}/regina PARENT_SCOPE)
-  set(zepok_launched ON PARENT_SCOPE)
+  set(zepok_command ${SOURCE_DIR}/regina PARENT_SCOPE)
+  set(zepok_libraries ${SOURCE_DIR} PARENT_SCOPE)
   set(zepok_about "built from ${ZEPOK_REGINA_SOURCE} in ${SOURCE_DIR}" PARENT_SCOPE)
 endfunction()
 
