@@ -32,14 +32,20 @@
 # REGINA_MACROS, ooRexx in the calling program's own folder, which is the
 # same.
 #
-# The interpreter is not instrumented: for a library built with
-# AddressSanitizer or ThreadSanitizer (g++) that sanitizer's runtime has to
-# be loaded first. ZEPOK_REXX_LAUNCHER, a list, is put before the
-# interpreter's command (for example valgrind and its options).
+# A test's command is, in this order: the rxapi wrapper (rows with the fact
+# rxapi), the sanitizer's runtime (below), ZEPOK_REXX_LAUNCHER, the
+# interpreter, and with-requires.rex (rows with the fact requires).
 include_guard(GLOBAL)
 set(ZEPOK_REXX_LAUNCHER "" CACHE STRING
   "Command (a list) put before the interpreter in every REXX test, e.g. valgrind;-q")
 
+# The interpreter is not instrumented: for a library built with
+# AddressSanitizer or ThreadSanitizer (g++) that sanitizer's runtime has to
+# be loaded first. It is preloaded here alone, by env just before the
+# interpreter, so that no other program of a test's command has it (a
+# wrapper, or the script that tells the streams apart, is no program under
+# test); what the interpreter starts, its shell commands and ooRexx's
+# rxapi, inherits it.
 set(zepok_preload "")
 foreach(sanitizer IN ITEMS address thread)
   string(REPLACE "address" "asan" runtime ${sanitizer})
@@ -47,7 +53,7 @@ foreach(sanitizer IN ITEMS address thread)
   if(ZEPOK_SANITIZER MATCHES ${sanitizer})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=lib${runtime}.so
       OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(zepok_preload "LD_PRELOAD=${runtime_path}")
+    set(zepok_preload env LD_PRELOAD=${runtime_path})
   endif()
 endforeach()
 
@@ -77,7 +83,7 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
   list(APPEND zepok_rows_about "${row} (${about})")
   string(APPEND zepok_rows_text "tested ${row} ${about}\n")
 
-  list(PREPEND zepok_command ${ZEPOK_REXX_LAUNCHER})
+  list(PREPEND zepok_command ${zepok_preload} ${ZEPOK_REXX_LAUNCHER})
   # The loader's path: the folder of the library under test, where the row
   # finds it so, then the interpreter's own libraries.
   set(environment "")
@@ -102,15 +108,8 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
   endif()
   set(fixtures "")
   set(line_end "\n")
-  set(preloaded OFF)
   foreach(fact IN LISTS zepok_row_${row}_facts)
     if(fact STREQUAL rxapi)
-      # The daemon's wrapper is no program under test: the sanitizer's
-      # runtime goes to the interpreter alone.
-      if(zepok_preload)
-        list(PREPEND zepok_command ${CMAKE_COMMAND} -E env ${zepok_preload})
-        set(preloaded ON)
-      endif()
       list(PREPEND zepok_command ${zepok_private_rxapi} ${zepok_rxapi_root})
       list(APPEND fixtures zepok_rxapi)
     elseif(fact STREQUAL requires)
@@ -121,9 +120,6 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
       message(FATAL_ERROR "Row ${row}: no host fact called ${fact}")
     endif()
   endforeach()
-  if(zepok_preload AND NOT preloaded)
-    list(APPEND environment ${zepok_preload})
-  endif()
   if(zepok_row_${row}_runs STREQUAL wine)
     list(APPEND fixtures zepok_wine)
   endif()

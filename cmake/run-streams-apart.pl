@@ -26,15 +26,6 @@ use File::Temp ();
 use POSIX ();
 use Socket;
 
-# A sanitizer's runtime, preloaded for the library under test, is for the
-# command alone: this script is no program under test, and runs again
-# without it.
-if (defined $ENV{LD_PRELOAD} && !exists $ENV{ZEPOK_COMMAND_PRELOAD}) {
-    $ENV{ZEPOK_COMMAND_PRELOAD} = delete $ENV{LD_PRELOAD};
-    exec { $^X } $^X, $0, @ARGV or die "$^X: $!\n";
-}
-my $preload = delete $ENV{ZEPOK_COMMAND_PRELOAD};
-
 my ($how, $input);
 (undef, $how, $input) = splice(@ARGV, 0, 3) if @ARGV && $ARGV[0] eq '--input';
 my ($seconds, @command) = @ARGV;
@@ -93,7 +84,6 @@ if ($pid == 0) {
     }
     open(STDOUT, '>&', $out_write) or die "stdout: $!\n";
     open(STDERR, '>&', $err_write) or die "stderr: $!\n";
-    $ENV{LD_PRELOAD} = $preload if defined $preload;
     exec { $command[0] } @command or die "$command[0]: $!\n";
 }
 close $out_write;
