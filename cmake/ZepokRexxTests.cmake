@@ -60,8 +60,8 @@ endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/ZepokInterpreters.cmake)
 
 # Each row of the tree: obtained, then its command, the environment of its
-# tests, their labels, the start of their names, their fixtures and their
-# line end, as zepok_ROW_FIELD.
+# tests, their labels, their fixtures and their line end, as
+# zepok_ROW_FIELD.
 set(ZEPOK_REXX_INTERPRETERS "")
 set(zepok_rows_skipped "")
 set(zepok_rows_about "")
@@ -142,27 +142,22 @@ endif()
 file(WRITE ${CMAKE_BINARY_DIR}/interpreter-rows.txt "${zepok_rows_text}")
 
 # Nothing that the interpreters started may outlive the tests: an rxapi
-# daemon under this tree's folder, wine's server or programs of this
-# tree's prefix. A last test checks it, after every test that could start
-# one, and alone.
+# daemon under this tree's folder (private-rxapi.sh ROOT stops any it
+# finds, and fails), wine's server or programs of this tree's prefix
+# (wine-run --left). A last test of each checks it, after every test that
+# could start one, and alone.
 list(REMOVE_DUPLICATES zepok_fixtures)
-if(zepok_fixtures)
-  set(script ${CMAKE_BINARY_DIR}/nothing-left.sh)
-  set(text "#!/bin/sh\n# What interpreters.nothing_left runs: every check, each to its end.\nstatus=0\n")
-  foreach(fixture IN LISTS zepok_fixtures)
-    if(fixture STREQUAL zepok_rxapi)
-      list(JOIN zepok_private_rxapi "' '" command)
-      string(APPEND text "'${command}' '${zepok_rxapi_root}' || status=1\n")
-    elseif(fixture STREQUAL zepok_wine)
-      string(APPEND text "'${ZEPOK_WINE_RUN}' --left || status=1\n")
-    endif()
-  endforeach()
-  string(APPEND text "exit $status\n")
-  file(WRITE ${script} "${text}")
-  add_test(NAME interpreters.nothing_left COMMAND sh ${script})
-  set_tests_properties(interpreters.nothing_left PROPERTIES
-    FIXTURES_CLEANUP "${zepok_fixtures}" RUN_SERIAL TRUE LABELS "rexx;${ZEPOK_REXX_INTERPRETERS}")
-endif()
+foreach(fixture IN LISTS zepok_fixtures)
+  if(fixture STREQUAL zepok_rxapi)
+    set(command ${zepok_private_rxapi} ${zepok_rxapi_root})
+  elseif(fixture STREQUAL zepok_wine)
+    set(command ${ZEPOK_WINE_RUN} --left)
+  endif()
+  string(REPLACE "zepok_" "interpreters.nothing_left." test ${fixture})
+  add_test(NAME ${test} COMMAND ${command})
+  set_tests_properties(${test} PROPERTIES
+    FIXTURES_CLEANUP ${fixture} RUN_SERIAL TRUE LABELS "rexx;${ZEPOK_REXX_INTERPRETERS}")
+endforeach()
 
 function(zepok_rexx_test_name row name out)
   set(${out} ${row}.${name} PARENT_SCOPE)
