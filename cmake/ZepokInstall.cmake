@@ -219,9 +219,8 @@ if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND ZEPOK_DEBIAN_ARCH)
   list(TRANSFORM target_packages PREPEND "-S")
   list(JOIN target_packages " " target_packages)
   set(shlibdeps ${PROJECT_BINARY_DIR}/dpkg-shlibdeps-${ZEPOK_DEBIAN_ARCH})
-  file(WRITE ${shlibdeps} "#!/bin/sh\nDEB_HOST_ARCH=${ZEPOK_DEBIAN_ARCH} exec dpkg-shlibdeps ${target_packages} \"$@\"\n")
-  file(CHMOD ${shlibdeps} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/dpkg-shlibdeps.in ${shlibdeps} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   # CPack looks for dpkg-shlibdeps only where this file has named none.
   file(WRITE ${PROJECT_BINARY_DIR}/CPackCrossConfig.cmake "set(SHLIBDEPS_EXECUTABLE ${shlibdeps})\n")
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackCrossConfig.cmake)
