@@ -21,10 +21,4 @@ fi
 say "row ${row%% *}: ${row#* }"
 
 say "testing oorexx: every REXX test under ooRexx"
-status=0
-run_tests oorexx || status=$?
-# What each program counted, from the output ctest keeps of every test.
-awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 }
-     /^[0-9]+ passed, [0-9]+ failed\r?$/ { printf "  %-32s %s\n", name, $0 }' \
-  "$ZEPOK_BUILD/oorexx/Testing/Temporary/LastTest.log"
-exit "$status"
+run_tests oorexx
