@@ -97,7 +97,7 @@ apt_install() {
 # what the tests of the guide and the examples compare with (groff for the
 # man page, python3, xxd).
 need_build_packages() {
-  need_packages g++ cmake ninja-build pkg-config regina-rexx libregina3-dev libgtest-dev binutils dpkg-dev \
+  need_packages g++ cmake ninja-build regina-rexx libregina3-dev libgtest-dev binutils dpkg-dev \
     groff-base python3 xxd
 }
 
