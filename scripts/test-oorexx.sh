@@ -12,13 +12,15 @@ need_build_packages
 need_packages libncurses-dev
 say "building oorexx (the library, and ooRexx itself unless it is installed or built already)"
 build_tree oorexx
-# Which ooRexx, as configuring found it; with none, the suite is skipped.
-row=$(interpreter_rows oorexx tested)
-if [ -z "$row" ]; then
-  row=$(interpreter_rows oorexx skipped)
-  skip_suite "row ${row%% *}: ${row#* }"
+# Which ooRexx each row has, as configuring found it; with none, the suite
+# is skipped.
+mapfile -t rows < <(interpreter_rows oorexx tested)
+if [ ${#rows[@]} -eq 0 ]; then
+  mapfile -t rows < <(interpreter_rows oorexx skipped)
+  printf -v reasons '; row %s' "${rows[@]/ /: }"
+  skip_suite "${reasons#; }"
 fi
-say "row ${row%% *}: ${row#* }"
+printf '  row %s\n' "${rows[@]/ /: }"
 
 say "testing oorexx: every REXX test under ooRexx"
 run_tests oorexx
