@@ -1,6 +1,7 @@
-# Fails unless every function of tests/functions.txt is called in at least
-# one example of the guide's and the README's text.
-#   cmake -DEXAMPLES=inline-examples.cases -DFUNCTIONS=functions.txt -P this-file
+# Fails unless every function of FUNCTIONS (a name first on each line: the
+# functions that the tests' model knows) is called in at least one example
+# of the guide's and the README's text.
+#   cmake -DEXAMPLES=inline-examples.cases -DFUNCTIONS=file -P this-file
 file(READ ${EXAMPLES} examples)
 file(STRINGS ${FUNCTIONS} rows REGEX "^[a-z]")
 set(missing "")

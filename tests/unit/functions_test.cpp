@@ -54,6 +54,16 @@ TEST_P(DocumentedCalls, ModelGivesTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(CaseFiles, DocumentedCalls, testing::ValuesIn(zepok_test::documented_calls()));
 
+// What each function gives is written down, apart from the model that
+// judges the other tests: the case files call every function by its name.
+TEST(CaseFiles, NameEveryFunction) {
+    for (const auto& function : zepok::package_function_names) {
+        bool named = false;
+        for (const documented_call& c : zepok_test::documented_calls()) named = named || (c.named && c.function == function.name);
+        EXPECT_TRUE(named) << function.name << " is named in no case of tests/rexx/*.cases";
+    }
+}
+
 // The overflow of one call is gone by the next.
 TEST(Indicator, BelongsToOneCall) {
     const auto result = [](const char* function, const std::vector<zepok_test::argument>& arguments) {
