@@ -1,7 +1,7 @@
 // ZEPOK: unsigned 32-bit number functions for REXX programs.
 //
 // The interpreter loads this library by the name "ZEPOK" and calls the
-// sixteen functions declared below by their REXX names, for example
+// functions declared below by their REXX names, for example
 //   num2hex('d255')      -> 'FF'
 //   numsub(3, 5)         -> '2'
 //   num2dec('d-1')       -> '>4294967294'   (the all-ones value is marked)
@@ -56,7 +56,7 @@ ZEPOK_EXPORT RexxFunctionHandler numshr;
 #include "oorexx_package.h"
 
 extern "C" {
-// Open Object Rexx's package entry (src/oorexx_package.cpp): the sixteen
+// Open Object Rexx's package entry (src/oorexx_package.cpp): the
 // functions as classic routines, for ::requires 'ZEPOK' LIBRARY. Regina
 // never asks for it; the Windows DLL has none.
 ZEPOK_EXPORT const zepok::oorexx::package_entry<RexxFunctionHandler>* RexxGetPackage();
@@ -77,7 +77,7 @@ struct package_function {
     function_kind kind;
 };
 
-// The sixteen functions, in the order in which numinit registers them and
+// The functions, in the order in which numinit registers them and
 // numdrop removes them.
 inline constexpr package_function package_function_names[] = {
     {"num2dec", num2dec, function_kind::conversion},   {"num2hex", num2hex, function_kind::conversion},
