@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     for (const auto& function : zepok_model::functions()) {
         const std::string name = text(routine->name);
         const std::string known(function.name);
-        expect(name == known, "routine " + name + " where the model has " + known);
+        expect(name == known, "routine " + name + std::string(" where the model has ").append(known));
         expect(routine->style == ROUTINE_CLASSIC_STYLE, name + ": style " + std::to_string(routine->style));
         // numinit and numdrop are the package's own; the others are the
         // exported functions that Regina calls.

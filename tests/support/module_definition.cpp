@@ -53,7 +53,8 @@ module_definition read_module_definition(std::string_view text) {
         ++number;
         const std::vector<std::string> words = words_of(line);
         const auto fault = [&](const std::string& what) {
-            throw module_definition_error("line " + std::to_string(number) + ", \"" + line + "\": " + what);
+            throw module_definition_error(
+                "line " + std::to_string(number) + std::string(", \"").append(line).append("\": ").append(what));
         };
         if (words.empty()) continue;
         if (words[0] == "LIBRARY") {
