@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace zepok_test {
@@ -53,6 +54,12 @@ TEST_P(DocumentedCalls, ModelGivesTheResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CaseFiles, DocumentedCalls, testing::ValuesIn(zepok_test::documented_calls()));
+
+// A function without its rule in the model has nothing to be judged by:
+// the model stops the test that asks about it, rather than answer.
+TEST(Model, StopsOnAFunctionItDoesNotKnow) {
+    EXPECT_THROW(zepok_model::call("numfoo", {"1", "2"}), std::invalid_argument);
+}
 
 // What each function gives is written down, apart from the model that
 // judges the other tests: the case files call every function by its name.
