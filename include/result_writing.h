@@ -7,6 +7,14 @@
 // 8 and 16 are made eight to a word (one word in base 16, two in base 8,
 // four in base 2) and the value's own copied with at most two moves. The
 // result goes straight into the interpreter's buffer, with no copy between.
+//
+// Worth it, counted through regina (doc/performance.md): with a writer of
+// one digit a turn ("0123456789ABCDEF"[value % base], from the back), a
+// call adds up to 265 instructions more for a 32-digit binary result
+// (num2bin('o37777777776'): +399 against +134), about 100 more for a
+// ten-digit decimal one (num2dec('hFFFFFFFE'): +258 against +159), and at
+// most 24 fewer for a result of one to three digits (num2hex('d255'): +104
+// against +128).
 #ifndef ZEPOK_RESULT_WRITING_H
 #define ZEPOK_RESULT_WRITING_H
 
@@ -155,11 +163,8 @@ template <unsigned base>
     } else {
         // The digits of all 32 bits, eight to a word from the low end (one
         // word in base 16, two in base 8, four in base 2), then the value's
-        // own copied. Counted through regina, a loop that writes one digit
-        // a turn instead adds 25 instructions a call to
-        // num2hex('d4294967294'), 35 to num2oct and 199 to num2bin of the
-        // same value; the binary table saves 16 a 32-digit call over
-        // spreading each byte with a multiply.
+        // own copied. The binary table saves 16 instructions a 32-digit
+        // call over spreading each byte with a multiply.
         constexpr unsigned bits = detail::bits_per_digit<base>;
         constexpr unsigned words = (32 + 8 * bits - 1) / (8 * bits);
         constexpr unsigned top_digits = (32 - 8 * bits * (words - 1) + bits - 1) / bits;  // 3 in base 8
