@@ -8,6 +8,9 @@
 //                                      (run under memcheck to count malloc)
 //   zepok_call_counts stack            the stack each case uses, beyond
 //                                      the frame of an empty call
+//   zepok_call_counts not-called       the functions of the package that
+//                                      calls.txt does not call, which no
+//                                      benchmark measures, one a line
 #include "cases.h"
 #include "standin_interpreter.h"
 
@@ -141,6 +144,10 @@ int main(int argc, char** argv) {
     if (std::strcmp(mode, "instructions") == 0) return instructions(times);
     if (std::strcmp(mode, "memory") == 0) return memory(times);
     if (std::strcmp(mode, "stack") == 0) return stack();
-    std::fprintf(stderr, "usage: %s instructions|memory [calls] | stack\n", argv[0]);
+    if (std::strcmp(mode, "not-called") == 0) {
+        for (const char* name : zepok_bench::functions_not_called()) std::printf("%s\n", name);
+        return EXIT_SUCCESS;
+    }
+    std::fprintf(stderr, "usage: %s instructions|memory [calls] | stack | not-called\n", argv[0]);
     return 2;
 }

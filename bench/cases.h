@@ -56,18 +56,13 @@ inline std::vector<call_case> read_cases(const char* path) {
             throw std::runtime_error(std::string(path) + ":" + std::to_string(number) + ": " + e.what());
         }
     }
-    for (const auto& function : zepok::package_function_names) {
-        bool called = false;
-        for (const call_case& c : cases) called = called || c.function == &function;
-        if (!called) throw std::runtime_error(std::string(path) + ": no call of " + function.name);
-    }
     return cases;
 }
 
 }  // namespace detail
 
-// The calls of bench/calls.txt in its order; every function of the package
-// is called at least once. A fault of the file stops the program.
+// The calls of bench/calls.txt in its order. A fault of the file stops the
+// program; a function that it does not call is not benchmarked.
 inline const std::vector<call_case>& call_cases() {
     static const std::vector<call_case> cases = [] {
         try {
@@ -78,6 +73,18 @@ inline const std::vector<call_case>& call_cases() {
         }
     }();
     return cases;
+}
+
+// The functions of the package that bench/calls.txt does not call, in the
+// order of its table.
+inline std::vector<const char*> functions_not_called() {
+    std::vector<const char*> names;
+    for (const auto& function : zepok::package_function_names) {
+        bool called = false;
+        for (const call_case& c : call_cases()) called = called || c.function == &function;
+        if (!called) names.push_back(function.name);
+    }
+    return names;
 }
 
 // The interpreter's side of a case's call.

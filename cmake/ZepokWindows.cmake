@@ -45,7 +45,7 @@ add_custom_command(OUTPUT ${REGINA_LIBRARY}
 add_custom_target(zepok_regina_import DEPENDS ${REGINA_LIBRARY})
 
 # ZEPOK.dll, not libZEPOK.dll: Windows interpreters load "ZEPOK". The
-# .def names the sixteen functions undecorated; on Win32, stdcall fix-up
+# .def names the functions undecorated; on Win32, stdcall fix-up
 # binds each name to its decorated symbol (numor to numor@20). The C++
 # run-time is linked in, so the DLL needs nothing beyond the system and
 # regina.dll.

@@ -1,16 +1,61 @@
-# Fails unless every function of tests/functions.txt is called in at least
-# one example of the guide's and the README's text.
-#   cmake -DEXAMPLES=inline-examples.cases -DFUNCTIONS=functions.txt -P this-file
+# Fails unless every function of FUNCTIONS ("NAME KIND" a line, the
+# functions that the tests' model of the package knows) is called in at
+# least one example of the guide's and the README's text, and unless the
+# guide's description counts them as FUNCTIONS does: "Its N functions" and
+# "the N **KIND functions**" of each kind, N in words.
+#   cmake -DEXAMPLES=inline-examples.cases -DFUNCTIONS=FILE -DGUIDE=guide.md -P this-file
 file(READ ${EXAMPLES} examples)
 file(STRINGS ${FUNCTIONS} rows REGEX "^[a-z]")
 set(missing "")
+set(kinds "")
 foreach(row IN LISTS rows)
-  string(REGEX MATCH "^[a-z0-9]+" name "${row}")
+  string(REGEX MATCH "^([a-z0-9]+) ([a-z_]+)$" row "${row}")
+  set(name ${CMAKE_MATCH_1})
+  set(kind ${CMAKE_MATCH_2})
   string(FIND "${examples}" "${name}(" at)
   if(at EQUAL -1)
     list(APPEND missing ${name})
   endif()
+  list(FIND kinds ${kind} at)
+  if(at EQUAL -1)
+    list(APPEND kinds ${kind})
+    set(count_${kind} 0)
+  endif()
+  math(EXPR count_${kind} "${count_${kind}} + 1")
 endforeach()
 if(missing)
   message(FATAL_ERROR "no example in the text calls: ${missing}")
 endif()
+if(NOT rows)
+  message(FATAL_ERROR "no function in ${FUNCTIONS}")
+endif()
+
+set(words one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen
+  sixteen seventeen eighteen nineteen twenty)
+file(READ ${GUIDE} guide)
+string(REGEX REPLACE "[ \n]+" " " guide "${guide}")
+# The count that the guide's text gives after BEFORE and before AFTER, as
+# a number, in the variable OUT ("" where the text gives none).
+function(stated before after out)
+  set(${out} "" PARENT_SCOPE)
+  if(guide MATCHES "${before} ([a-z]+) ${after}")
+    list(FIND words ${CMAKE_MATCH_1} at)
+    if(at GREATER -1)
+      math(EXPR number "${at} + 1")
+      set(${out} ${number} PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+list(LENGTH rows count)
+stated("Its" "functions" number)
+if(NOT number STREQUAL count)
+  message(FATAL_ERROR "${GUIDE} does not say \"Its ${count} functions\" (in words): it says ${number}")
+endif()
+foreach(kind IN LISTS kinds)
+  string(REPLACE "_" "-" written ${kind})
+  stated("the" "\\*\\*${written} functions\\*\\*" number)
+  if(NOT number STREQUAL count_${kind})
+    message(FATAL_ERROR "${GUIDE} does not say \"the ${count_${kind}} **${written} functions**\" (in words): it says ${number}")
+  endif()
+endforeach()
+message(STATUS "every one of the ${count} functions is shown, and the guide counts them right")

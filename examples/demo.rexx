@@ -1,7 +1,7 @@
 /* A short tour of ZEPOK: unsigned 32-bit number functions for REXX.
 
    A program loads the package once, with RxFuncAdd and numinit; after
-   that the sixteen functions are called like built-in ones. Every value
+   that its functions are called like built-in ones. Every value
    is an unsigned 32-bit number, 0 to 4294967295, and the arithmetic wraps
    around as a machine word does.
 
@@ -27,7 +27,7 @@ if pos('ooRexx', interpreter) > 0 then
 code = RxFuncAdd('numinit', 'ZEPOK', 'numinit')
 if code \= 0 & code \= 10 then call cannot_load code
 say "   RxFuncAdd('numinit', 'ZEPOK', 'numinit') returned" code '(0: registered)'
-call show "numinit()", 'registers all sixteen functions'
+call show "numinit()", 'registers every function of the package'
 call show "RxFuncQuery('numadd')", '0: known, 1: unknown'
 
 say
@@ -67,7 +67,7 @@ call show "numshl(1, 31)"
 call show "numshr(256, 4)"
 say
 say 'Unloading the package'
-call show "numdrop()", 'deregisters all sixteen, numinit too'
+call show "numdrop()", 'deregisters them all, numinit too'
 call show "RxFuncQuery('numadd')", '0: known, 1: unknown'
 say '   Regina forgets numadd; ooRexx keeps a function that the program has called.'
 exit 0

@@ -61,6 +61,9 @@ need_packages libbenchmark-dev valgrind python3 strace time libncurses-dev
 say "building bench"
 build_tree bench
 mkdir -p "$out"
+# A function without a call in bench/calls.txt is not benchmarked.
+not_called=$("$bin/zepok_call_counts" not-called)
+[ -z "$not_called" ] || say "not benchmarked, without a call in bench/calls.txt: ${not_called//$'\n'/ }"
 # This tree's ooRexx (bench/CMakeLists.txt): oorexx_rexx, or why there is
 # none, and the command that gives a command an rxapi of its own.
 source "$tree/oorexx.sh"

@@ -105,11 +105,12 @@ build_googletest() {
 
 # The suite of a Windows target, NAME win32 or win64: its preset built with
 # mingw-w64 (TRIPLET), Regina for Windows cross-built into it
-# (cmake/ZepokInterpreters.cmake), ZEPOK.dll's export and import tables
-# checked, then the unit and safety tests, the DLL host and the REXX tests
-# run under wine: windows_suite NAME TRIPLET
+# (cmake/ZepokInterpreters.cmake), on Win32 the calling convention of
+# ZEPOK.dll's exports checked, then the unit and safety tests, the DLL host
+# (which checks the export and import tables) and the REXX tests run under
+# wine: windows_suite NAME TRIPLET
 windows_suite() {
-  local name=$1 triplet=$2 tree=$ZEPOK_BUILD/$1 dll headers base expected exported imports symbols
+  local name=$1 triplet=$2 tree=$ZEPOK_BUILD/$1 dll exported symbols
   local folder=$ZEPOK_BUILD/target-$1 compiler=${2%%-*} lock status=0
   compiler=${compiler//_/-}
   mkdir -p "$folder"
@@ -127,44 +128,24 @@ windows_suite() {
   say "building $name"
   build_tree "$name"
   dll=$tree/ZEPOK.dll
-  headers=$("$triplet-objdump" -p "$dll")
-
-  say "checking ZEPOK.dll: its exports, their calling convention, its imports"
-  # Exports: "name ordinal" rows, sorted by ordinal: from the .def, and
-  # from the DLL, where the name table gives each name's index into the
-  # address table.
-  expected=$(awk '/^[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]+@[0-9]+[ \t]*$/ { sub("@", "", $2); print $1, $2 }' \
-    "$ZEPOK_ROOT/exports/ZEPOK.def" | sort -k2,2n)
-  base=$(awk '/^Ordinal Base/ { print $3 }' <<<"$headers")
-  exported=$(awk -v base="$base" '
-    /^\[Ordinal\/Name Pointer\] Table/ { table = 1; next }
-    table && /^[ \t]*$/ { table = 0 }
-    table { gsub(/[][]/, " "); print $2, $1 + base }' <<<"$headers" | sort -u | sort -k2,2n)
-  same "exported names and ordinals" "$expected" "$exported"
-  same "module name" "ZEPOK.dll" "$(awk '/^Name[ \t]/ { print $3 }' <<<"$headers")"
-  same "number of address table entries" "$(printf '%08x' "$(wc -l <<<"$expected")")" \
-    "$(awk '/Export Address Table[ \t]+[0-9a-f]+$/ && !done { print $4; done = 1 }' <<<"$headers")"
 
   # Calling convention, on Win32: a stdcall function of five arguments is
   # decorated @20; a build without APIENTRY would leave the plain cdecl
-  # name alone. (Win64 has one convention, and no decoration.)
+  # name alone. (Win64 has one convention, and no decoration.) What the
+  # DLL exports and imports, the DLL host checks under wine.
   if [ "$name" = win32 ]; then
+    say "checking that every export of ZEPOK.dll is a stdcall function"
+    exported=$(awk '/^\[Ordinal\/Name Pointer\] Table/ { table = 1; next }
+      table && /^[ \t]*$/ { table = 0 }
+      table { print $NF }' <<<"$("$triplet-objdump" -p "$dll")")
     symbols=$("$triplet-nm" --defined-only "$dll")
-    while read -r function _; do
+    check "ZEPOK.dll exports a function" test -n "$exported"
+    while read -r function; do
       check "$function is not a stdcall function of 20 argument bytes" grep -q " _${function}@20\$" <<<"$symbols"
-    done <<<"$expected"
+    done <<<"$exported"
+    checks_done || return
   fi
-
-  # Imports: from the system and from regina.dll only.
-  imports=$(awk '/^[^ \t]/ { dll = "" }
-    /DLL Name:/ { dll = $3; next }
-    dll && /^[ \t]+[0-9a-f]+[ \t]+[0-9]+[ \t]+[A-Za-z_]/ { print dll, $3 }' <<<"$headers")
-  same "DLLs imported" $'KERNEL32.dll\nmsvcrt.dll\nregina.dll' "$(cut -d' ' -f1 <<<"$imports" | sort -u)"
-  same "calls imported from regina.dll" \
-    $'RexxAllocateMemory\nRexxDeregisterFunction\nRexxRegisterFunctionDll' \
-    "$(awk '$1 == "regina.dll" { print $2 }' <<<"$imports" | sort)"
-  checks_done || return
-  [ -x "$tree/wine-run" ] || skip_suite "no wine here: ZEPOK.dll was built and its tables checked, its tests not run"
+  [ -x "$tree/wine-run" ] || skip_suite "no wine here: ZEPOK.dll was built, its tests not run"
 
   say "making the wine prefix of build/$name"
   # Its helpers finish making it after wineboot has returned.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Win64 ZEPOK.dll, cross-built with mingw-w64 (x86_64), where ULONG is
-# 32 bits and pointers 64 (LLP64): its export table carries exactly the
-# names and ordinals of exports/ZEPOK.def, and it imports only from the
-# system and from the interpreter's regina.dll. Then, under wine, the unit
-# and safety tests built for Win64, a host program that loads ZEPOK.dll and
-# calls every function by the address that its name and its ordinal give
+# 32 bits and pointers 64 (LLP64). Under wine, the unit and safety tests
+# built for Win64, a host program that loads ZEPOK.dll, finds in its export
+# table exactly the names and ordinals of exports/ZEPOK.def and in its
+# import table only the system and the interpreter's regina.dll, and calls
+# every function by the address that its name and its ordinal give
 # (tests/windows), and every REXX test run by Regina 3.9.5 for Win64, built
 # from ../shared/regina, with ZEPOK.dll beside its regina.dll.
 set -euo pipefail

@@ -26,7 +26,7 @@ constexpr std::size_t digit_text_limit = 32;
     }
 }
 
-// The shared frame of the four functions. A missing argument is refused as
+// The shared frame of the conversion functions. A missing argument is refused as
 // REXX refuses a missing required argument. The all-ones value cannot be
 // told apart from an overflow, so it is shown marked, with the digits of
 // one less.

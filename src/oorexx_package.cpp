@@ -1,10 +1,11 @@
 // The package as Open Object Rexx loads its own libraries: a program that
 // says
 //   ::requires 'ZEPOK' LIBRARY
-// has all sixteen functions in its own namespace, found without asking
-// ooRexx's rxapi daemon on each call, and registered nowhere. ooRexx's
-// RxFuncAdd of a ZEPOK function loads the same table into the process:
-//   call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'   /* all sixteen loaded */
+// has every function of the package in its own namespace, found without
+// asking ooRexx's rxapi daemon on each call, and registered nowhere.
+// ooRexx's RxFuncAdd of a ZEPOK function loads the same table into the
+// process:
+//   call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'   /* all of them loaded */
 //   call numinit                                   /* '' (nothing to do) */
 //   say numadd(2, 3)                               /* 5 */
 //   call numdrop                                   /* '': they stay */
@@ -30,7 +31,7 @@ static_assert(sizeof(RXSTRING) == sizeof(classic_string) &&
               offsetof(RXSTRING, strlength) == offsetof(classic_string, strlength) &&
               offsetof(RXSTRING, strptr) == offsetof(classic_string, strptr));
 
-// numinit and numdrop of a package that ooRexx has loaded: all sixteen
+// numinit and numdrop of a package that ooRexx has loaded: all its
 // functions are in the process already, and ooRexx cannot unload them, so
 // there is nothing to register or deregister; registering them in rxapi
 // would leave them there for every later program. They refuse arguments as

@@ -4,9 +4,9 @@
 // A REXX program makes the package known once and then calls its
 // functions by name:
 //   call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'
-//   call numinit          /* registers all sixteen functions */
+//   call numinit          /* registers every function of the package */
 //   say numadd(2, 3)      /* 5 */
-//   call numdrop          /* removes all sixteen, numinit included */
+//   call numdrop          /* removes them all, numinit included */
 #include "zepok.h"
 
 extern "C" {

@@ -1,8 +1,9 @@
 # Checks the dynamic symbols of the library, as the loader sees them:
-#   cmake -DLIBRARY=path -DCHECK=exports -DFUNCTIONS=tests/functions.txt "-DENTRIES=name;..." -P this-file
-#       it defines exactly the functions of tests/functions.txt and the
-#       entry points ENTRIES (the package entry of another interpreter),
-#       nothing else: they are the only names with default visibility
+#   cmake -DLIBRARY=path -DCHECK=exports -DFUNCTIONS=file "-DENTRIES=name;..." -P this-file
+#       it defines exactly the functions of FUNCTIONS (a name first on each
+#       line: the functions that the tests' model knows) and the entry
+#       points ENTRIES (the package entry of another interpreter), nothing
+#       else: they are the only names with default visibility
 #   cmake -DLIBRARY=path -DCHECK=host "-DHOST_CALLS=name;..." -P this-file
 #       it leaves exactly the interpreter's calls HOST_CALLS to the program
 #       that loads it: they are undefined in it and no library it names

@@ -2,13 +2,13 @@
 // own declarations (api/oorexxapi.h of its source), which the package does
 // not build with: the structures of include/oorexx_package.h have ooRexx's
 // layout on this machine's ABI, the constants are ooRexx's, and the library
-// read as ooRexx reads it gives the sixteen functions of tests/functions.txt
-// as classic routines that answer a call made through ooRexx's routine type.
+// read as ooRexx reads it gives the functions that the model of the package
+// knows, in its order, as classic routines that answer a call made through ooRexx's routine type.
 //   oorexx_package_layout LIBRARY    exits 0 when every check passes
 // The interpreter's calls that the library makes are the stand-in's.
 #include "oorexx_package.h"
+#include "model.h"
 #include "standin_interpreter.h"
-#include "written_facts.h"
 
 #include <oorexxapi.h>
 
@@ -131,21 +131,22 @@ int main(int argc, char** argv) {
     expect(package.loader == nullptr && package.unloader == nullptr && package.methods == nullptr,
            "a loader, an unloader or methods");
 
-    // The sixteen in their order, then the entry that ends the table.
+    // The functions in their order, then the entry that ends the table.
     const RexxRoutineEntry* routine = package.routines;
-    for (const auto& function : zepok_test::written_functions()) {
+    for (const auto& function : zepok_model::functions()) {
         const std::string name = text(routine->name);
-        expect(name == function.name, "routine " + name + " where " + function.name + " is written");
+        const std::string known(function.name);
+        expect(name == known, "routine " + name + std::string(" where the model has ").append(known));
         expect(routine->style == ROUTINE_CLASSIC_STYLE, name + ": style " + std::to_string(routine->style));
         // numinit and numdrop are the package's own; the others are the
         // exported functions that Regina calls.
-        const bool exported = routine->entryPoint == dlsym(library, function.name.c_str());
-        expect(exported == (function.kind != "registration"),
+        const bool exported = routine->entryPoint == dlsym(library, known.c_str());
+        expect(exported == (function.kind != zepok_model::registration),
                name + (exported ? " is the export" : " is not the export"));
         ++routine;
     }
     expect(routine->style == 0 && routine->name == nullptr && routine->entryPoint == nullptr,
-           "the table goes on after the sixteen");
+           "the table goes on after the last function");
 
     // Each kind called through ooRexx's routine type; numinit and numdrop
     // refuse arguments, and register and deregister nothing.

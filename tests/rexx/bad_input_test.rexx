@@ -9,7 +9,7 @@
    What a careless call must give is derived here from a plain call that
    the case files document: 'check'(tally, CARELESS, 'outcome'(PLAIN))
    says that both give the same, and refusals are written out. The names
-   come from tests/functions.txt.
+   come from functions.rexx.
 
    Exits 0 when every check passes. */
 options noext_commands_as_funcs

@@ -1,16 +1,22 @@
-/* The names of the sixteen functions in registration order, as
-   tests/functions.txt states them: 'functions'() gives all of them,
-   'functions'(kind) those of one kind (conversion, two_operand,
-   registration), separated by blanks. Found like 'check' (see check.rexx).
-   A kind that names no function stops the caller (SYNTAX 44), so that no
-   loop over it passes by running nothing. */
+/* The names of the package's functions in registration order, as the
+   tests' model of the package states them: 'functions'() gives all of
+   them, 'functions'(kind) those of one kind (conversion, two_operand,
+   registration), separated by blanks. They are read from the file that the
+   environment variable ZEPOK_FUNCTIONS names, which the build writes from
+   the model (tests/rexx/CMakeLists.txt) and ctest names for every test.
+   Found like 'check' (see check.rexx). A kind that names no function, or
+   no such file, stops the caller (SYNTAX 44), so that no loop over them
+   passes by running nothing. */
 parse arg kind
-parse source . . me
-file = left(me, max(lastpos('/', me), lastpos('\', me))) || '../functions.txt'
+file = value('ZEPOK_FUNCTIONS', , 'ENVIRONMENT')
+if file == '' | stream(file, 'c', 'query exists') == '' then do
+  say 'functions.rexx: ZEPOK_FUNCTIONS names no file ("'file'"); the tests run through ctest'
+  exit
+end
 names = ''
 do while lines(file) > 0
   parse value linein(file) with name type .
-  if name == '' | left(name, 1) == '#' then iterate
+  if name == '' then iterate
   if kind == '' | type == kind then names = names name
 end
 call stream file, 'c', 'close'

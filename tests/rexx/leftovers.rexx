@@ -3,8 +3,8 @@
    rxapi daemon, which outlives it. This runs such a program twice, once
    with ::requires 'ZEPOK' LIBRARY (through cmake/with-requires.rex) and
    once loading the package with RxFuncAdd, and after each has ended asks
-   a second process, which shares the daemon, which of the sixteen it
-   finds registered: none.
+   a second process, which shares the daemon, which of the package's
+   functions it finds registered: none.
 
      rexx leftovers.rexx           the test; exits 0 when every check passes
      rexx leftovers.rexx use       the program: says how it loaded ZEPOK

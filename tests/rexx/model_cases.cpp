@@ -1,7 +1,9 @@
-// Writes a case file for run_cases.rexx whose results come from the model
-// of the package (tests/support/model.h), so that the REXX tests check the
-// interpreter's view of the package against the one statement of what each
-// function computes:
+// Writes what the REXX tests need of the model of the package
+// (tests/support/model.h), the one statement of the functions and of what
+// each computes. First the functions that it knows, one "NAME KIND" a line
+// in registration order, read by functions.rexx. Then a case file for
+// run_cases.rexx whose results come from the model, so that the REXX tests
+// check the interpreter's view of the package against it:
 //   - random calls of the conversion and the two-operand functions, with
 //     numbers as users write them and mangle them: whitespace, signs, "0x",
 //     leading zeros, either case, junk after the number, values near every
@@ -9,9 +11,8 @@
 //   - every byte value in each place where a number is read.
 // The seed is fixed, so every build writes the same file, and a failure
 // repeats.
-//   zepok_model_cases FILE
+//   zepok_model_cases FUNCTIONS CASES
 #include "model.h"
-#include "written_facts.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -129,11 +130,17 @@ std::string rexx_literal(std::string_view text) {
     return out.empty() ? "''" : out;
 }
 
-std::vector<std::string> functions_of(const std::string& kind) {
+std::vector<std::string> functions_of(std::string_view kind) {
     std::vector<std::string> names;
-    for (const auto& row : zepok_test::written_functions())
-        if (row.kind == kind) names.push_back(row.name);
+    for (const auto& function : zepok_model::functions())
+        if (function.kind == kind) names.emplace_back(function.name);
     return names;
+}
+
+bool write_functions(const char* path) {
+    std::ofstream out(path, std::ios::binary);
+    for (const auto& function : zepok_model::functions()) out << function.name << " " << function.kind << "\n";
+    return out.good();
 }
 
 class case_writer {
@@ -160,15 +167,19 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        (void)std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
+    if (argc != 3) {
+        (void)std::fprintf(stderr, "usage: %s FUNCTIONS CASES\n", argv[0]);
         return 2;
     }
-    case_writer cases(argv[1]);
+    if (!write_functions(argv[1])) {
+        (void)std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    case_writer cases(argv[2]);
     cases.comment("Written by zepok_model_cases from the model of the package; do not edit.");
 
     cases.comment("Conversion functions: a random tag, then a number as users write it.");
-    const std::vector<std::string> conversions = functions_of("conversion");
+    const std::vector<std::string> conversions = functions_of(zepok_model::conversion);
     const std::vector<char> tags = {'b', 'o', 'd', 'h', 'b', 'o', 'd', 'h', 'D', 'H', 'O', 'B', 'x', '7'};
     for (int i = 0; i < 2000; ++i) {
         const std::string& function = any_of(conversions);
@@ -178,7 +189,7 @@ int main(int argc, char** argv) {
     }
 
     cases.comment("Two-operand functions: two decimal numbers as users write them.");
-    const std::vector<std::string> operations = functions_of("two_operand");
+    const std::vector<std::string> operations = functions_of(zepok_model::two_operand);
     const std::vector<std::string> no_divisors = {"0", "-0", "", "abc", "000", "+0"};
     for (int i = 0; i < 3000; ++i) {
         const std::string& function = any_of(operations);
@@ -205,7 +216,7 @@ int main(int argc, char** argv) {
         cases.call("numadd", {c, "1"});
     }
     if (!cases.good()) {
-        (void)std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        (void)std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;
     }
     return 0;

@@ -1,4 +1,4 @@
-/* Ordinary calls of the fourteen computing functions, `rounds` times
+/* Ordinary calls of the computing functions, `rounds` times
    each. The valgrind suite runs it with two numbers of rounds and finds
    the same number of heap allocations: the package allocates nothing of
    its own on an ordinary call (the interpreter's result buffer holds

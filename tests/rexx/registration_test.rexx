@@ -1,17 +1,16 @@
-/* Registration of the ZEPOK package: numinit makes all sixteen functions
-   known to the interpreter, numdrop removes them again (itself and numinit
-   included), and both refuse any argument without touching a registration.
-   The names come from tests/functions.txt.
+/* Registration of the ZEPOK package: numinit makes every function of the
+   package known to the interpreter, numdrop removes them again (itself and
+   numinit included), and both refuse any argument without touching a
+   registration. The names come from functions.rexx.
 
    Where the interpreter has its own say, the test takes its answer.
    ooRexx keeps registrations in its rxapi daemon, for all programs of the
-   user, so the test starts by dropping the sixteen names, before it loads
-   any of them. ooRexx loads ZEPOK as a package, whole: RxFuncAdd of one
-   function gives all sixteen, and a program that ends in ::requires 'ZEPOK'
-   LIBRARY has them from its first line; numinit and numdrop then have
-   nothing to do, and the sixteen stay known, and work, after numdrop.
-   Regina knows only what numinit registered, and forgets all sixteen at
-   numdrop.
+   user, so the test starts by dropping every name, before it loads any
+   of them. ooRexx loads ZEPOK as a package, whole: RxFuncAdd of one
+   function gives all of them, and a program that ends in ::requires
+   'ZEPOK' LIBRARY has them from its first line; numinit and numdrop then
+   have nothing to do, and all stay known, and work, after numdrop. Regina
+   knows only what numinit registered, and forgets all of them at numdrop.
 
    Exits 0 when every check passes. */
 options noext_commands_as_funcs
@@ -19,7 +18,7 @@ names = 'functions'()
 tally = ''
 parse version host .
 oorexx = pos('ooRexx', host) > 0
-/* What the interpreter knows: at the start (ooRexx: the sixteen where this
+/* What the interpreter knows: at the start (ooRexx: all of them where this
    program has them from ::requires), after the first RxFuncAdd, and after
    numdrop. */
 required = 0
@@ -35,12 +34,12 @@ else do
   kept = ''
 end
 
-/* A known start: none of the sixteen registered, but for ::requires. */
+/* A known start: none of them registered, but for ::requires. */
 do i = 1 to words(names)
   call RxFuncDrop word(names, i)
 end
 before = tally
-call check_registered start, 'at the start, after dropping the sixteen'
+call check_registered start, 'at the start, after dropping them all'
 if word(tally 0 0, 2) > word(before 0 0, 2) then
   say 'The interpreter keeps registrations of an earlier program that it',
       'would not drop: run this test with a registry of its own.'
@@ -66,7 +65,7 @@ tally = 'check'(tally, "numdrop('')", 'SYNTAX 40')
 tally = 'check'(tally, 'numdrop(1, 2)', 'SYNTAX 40')
 call check_registered names, 'after the refused numdrop calls'
 
-/* numdrop removes all sixteen, numinit and numdrop among them (ooRexx
+/* numdrop removes all of them, numinit and numdrop among them (ooRexx
    keeps the package it has loaded). */
 tally = 'check'(tally, 'numdrop()', '')
 call check_registered kept, 'after numdrop'
@@ -94,7 +93,7 @@ call numdrop
 
 exit 'check'(tally)
 
-/* Checks that of all sixteen exactly the names in `expected` are known. */
+/* Checks that of all the names exactly those in `expected` are known. */
 check_registered: procedure expose names tally
   parse arg expected, when
   do i = 1 to words(names)

@@ -14,9 +14,9 @@
    compared as text, exactly; 'SYNTAX n' means the call raises the syntax
    condition n, and '' an empty result. A call that starts with CALL is run
    as that instruction and its RESULT judged. {kind} at the start of a call
-   stands for the name of each function of that kind in tests/functions.txt
-   (conversion, two_operand, registration), one case each. Lines starting with # are
-   headings and comments; blank lines are ignored. Cases run in their order,
+   stands for the name of each function of that kind (conversion,
+   two_operand, registration; see functions.rexx), one case each. Lines
+   starting with # are headings and comments; blank lines are ignored. Cases run in their order,
    in one program, so a case sees what the ones before it did. A line
 
      numeric digits 10

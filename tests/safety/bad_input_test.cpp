@@ -1,10 +1,10 @@
 // Everything a caller can get wrong, in one table. Each row's arguments go
-// to all sixteen functions, with result buffers of every capacity from 0
-// to 40, the interpreter's usual 256 and none at all (strptr NULL), and
-// with RexxAllocateMemory both working and failing (the 1 MiB texts, whose
-// copying dominates, with the usual buffer and none only). Each call must give
-// the model's result or 40, stay inside its result buffer and leave its
-// arguments alone.
+// to every function of the package, with result buffers of every capacity
+// from 0 to 40, the interpreter's usual 256 and none at all (strptr NULL),
+// and with RexxAllocateMemory both working and failing (the 1 MiB texts,
+// whose copying dominates, with the usual buffer and none only). Each call
+// must give the model's result or 40, stay inside its result buffer and
+// leave its arguments alone.
 #include "call.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-// Many threads call all sixteen functions at once, overflowing arguments
-// and replaced result buffers included. The package keeps no state between
-// calls, so every thread must see exactly what one thread alone sees; the
-// ThreadSanitizer build runs this test to show that no call touches memory
-// another call uses.
+// Many threads call every function of the package at once, overflowing
+// arguments and replaced result buffers included. The package keeps no
+// state between calls, so every thread must see exactly what one thread
+// alone sees; the ThreadSanitizer build runs this test to show that no
+// call touches memory another call uses.
 #include "call.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "case_file.h"
 
-#include "written_facts.h"
+#include "model.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace zepok_test {
@@ -222,22 +223,31 @@ std::vector<documented_call> read_case_file(const std::string& path) {
                 throw case_syntax_error("the C++ tests know no " + expected);
 
             std::vector<std::string> functions;
-            if (call.function.starts_with("{")) {
-                const std::string kind = call.function.substr(1, call.function.size() - 2);
-                for (const auto& row : written_functions())
-                    if (row.kind == kind) functions.push_back(row.name);
-                if (functions.empty()) throw case_syntax_error("no function of kind " + kind);
-            } else {
+            const bool named = !call.function.starts_with("{");
+            if (named) {
                 functions.push_back(call.function);
+            } else {
+                const std::string kind = call.function.substr(1, call.function.size() - 2);
+                for (const auto& known : zepok_model::functions())
+                    if (known.kind == kind) functions.emplace_back(known.name);
+                if (functions.empty()) throw case_syntax_error("no function of kind " + kind);
             }
             for (const std::string& function : functions)
-                calls.push_back({function, call.arguments, result, place(path, number)});
+                calls.push_back({function, call.arguments, result, place(path, number), named});
         } catch (const case_syntax_error& error) {
             throw case_syntax_error(place(path, number) + ": " + error.what());
         }
     }
     if (calls.empty()) throw case_syntax_error(path + ": no case");
     return calls;
+}
+
+std::string project_file(const std::string& path) {
+    std::ifstream in(std::string(ZEPOK_SOURCE_DIR) + "/" + path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 const std::vector<documented_call>& documented_calls() {

@@ -49,15 +49,19 @@ struct documented_call {
     std::vector<argument> arguments;
     std::optional<std::string> result;  // nullopt: refused with 40 (SYNTAX 40)
     std::string where;                  // FILE:LINE, for messages
+    bool named;                         // the line names the function, not its kind
 };
 
 // The calls of one case file, by its path from the project's top, in
-// their order; a {kind} stands for each function of that kind in
-// tests/functions.txt, in its order.
+// their order; a {kind} stands for each function of that kind that the
+// model knows, in its order.
 std::vector<documented_call> read_case_file(const std::string& path);
 
 // The calls of every case file of tests/rexx.
 const std::vector<documented_call>& documented_calls();
+
+// The whole text of a file of the project, by its path from the top.
+std::string project_file(const std::string& path);
 
 }  // namespace zepok_test
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace zepok_model {
 
@@ -100,39 +101,81 @@ std::int64_t magnitude(std::int64_t v) {
     return std::llabs(as_signed);
 }
 
-answer combine(std::string_view name, const std::vector<argument>& arguments) {
+// The two operands of a two-operand function, read as decimal numbers.
+struct operands {
+    std::int64_t a;
+    std::int64_t b;
+    bool overflow;  // either of them
+};
+
+constexpr std::int64_t error = two_to_32 - 1;
+
+// The shift count, capped at 32.
+std::int64_t shift_of(const operands& o) { return o.b > 32 ? 32 : o.b; }
+
+answer combine(std::int64_t (*operation)(const operands&), const std::vector<argument>& arguments) {
     if (arguments.size() < 2 || !arguments[0] || !arguments[1]) return {refused, {}};
     const number first = read_number(*arguments[0], 10);
     const number second = read_number(*arguments[1], 10);
-    const std::int64_t a = first.value;
-    const std::int64_t b = second.value;
-    const bool overflow = first.overflowed || second.overflowed;
-    const std::int64_t error = two_to_32 - 1;
-    const std::int64_t shift = b > 32 ? 32 : b;
-
-    std::int64_t r = 0;
-    if (name == "numadd") r = overflow ? error : wrap(a + b);
-    if (name == "numsub") r = overflow ? error : magnitude(wrap(a - b));
-    if (name == "numprod") r = overflow ? error : static_cast<std::int64_t>((static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b)) % (std::uint64_t{1} << 32));
-    if (name == "numor") r = overflow ? error : (a | b);
-    if (name == "numand") r = overflow ? error : (a & b);
-    if (name == "numxor") r = overflow ? error : (a ^ b);
-    if (name == "numdiv") r = b == 0 ? error : a / b;
-    if (name == "nummod") r = b == 0 ? error : a % b;
-    if (name == "numshl") r = shift == 32 ? 0 : wrap(a * (std::int64_t{1} << shift));
-    if (name == "numshr") r = magnitude(shift == 32 ? 0 : a / (std::int64_t{1} << shift));
-    return {0, std::to_string(r)};
+    return {0, std::to_string(operation({first.value, second.value, first.overflowed || second.overflowed}))};
 }
+
+// A function the model knows: its name, its kind and its rule, which for a
+// conversion function is the base of its result and for a two-operand
+// function its operation.
+struct rule {
+    std::string_view name;
+    std::string_view kind;
+    unsigned base = 0;
+    std::int64_t (*operation)(const operands&) = nullptr;
+};
+
+// In the order in which numinit registers them.
+const rule rules[] = {
+    {"num2dec", conversion, 10},
+    {"num2hex", conversion, 16},
+    {"num2oct", conversion, 8},
+    {"num2bin", conversion, 2},
+    {"numinit", registration},
+    {"numdrop", registration},
+    {"numadd", two_operand, 0, [](const operands& o) { return o.overflow ? error : wrap(o.a + o.b); }},
+    {"numsub", two_operand, 0, [](const operands& o) { return o.overflow ? error : magnitude(wrap(o.a - o.b)); }},
+    {"numprod", two_operand, 0,
+     [](const operands& o) {
+         const std::uint64_t product = static_cast<std::uint64_t>(o.a) * static_cast<std::uint64_t>(o.b);
+         return o.overflow ? error : static_cast<std::int64_t>(product % (std::uint64_t{1} << 32));
+     }},
+    {"numdiv", two_operand, 0, [](const operands& o) { return o.b == 0 ? error : o.a / o.b; }},
+    {"nummod", two_operand, 0, [](const operands& o) { return o.b == 0 ? error : o.a % o.b; }},
+    {"numor", two_operand, 0, [](const operands& o) { return o.overflow ? error : (o.a | o.b); }},
+    {"numand", two_operand, 0, [](const operands& o) { return o.overflow ? error : (o.a & o.b); }},
+    {"numxor", two_operand, 0, [](const operands& o) { return o.overflow ? error : (o.a ^ o.b); }},
+    {"numshl", two_operand, 0,
+     [](const operands& o) { return shift_of(o) == 32 ? 0 : wrap(o.a * (std::int64_t{1} << shift_of(o))); }},
+    {"numshr", two_operand, 0,
+     [](const operands& o) { return magnitude(shift_of(o) == 32 ? 0 : o.a / (std::int64_t{1} << shift_of(o))); }},
+};
 
 }  // namespace
 
+const std::vector<function>& functions() {
+    static const std::vector<function> known = [] {
+        std::vector<function> all;
+        for (const rule& r : rules) all.push_back({r.name, r.kind});
+        return all;
+    }();
+    return known;
+}
+
 answer call(std::string_view function, const std::vector<argument>& arguments) {
-    if (function == "num2dec") return convert(10, arguments);
-    if (function == "num2hex") return convert(16, arguments);
-    if (function == "num2oct") return convert(8, arguments);
-    if (function == "num2bin") return convert(2, arguments);
-    if (function == "numinit" || function == "numdrop") return {arguments.empty() ? 0 : refused, {}};
-    return combine(function, arguments);
+    for (const rule& r : rules) {
+        if (r.name != function) continue;
+        if (r.kind == conversion) return convert(r.base, arguments);
+        if (r.kind == registration) return {arguments.empty() ? 0 : refused, {}};
+        return combine(r.operation, arguments);
+    }
+    throw std::invalid_argument("the model knows no function " + std::string(function) +
+                                "; its rule belongs in tests/support/model.cpp");
 }
 
 }  // namespace zepok_model

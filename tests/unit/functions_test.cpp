@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace zepok_test {
@@ -53,6 +54,22 @@ TEST_P(DocumentedCalls, ModelGivesTheResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CaseFiles, DocumentedCalls, testing::ValuesIn(zepok_test::documented_calls()));
+
+// A function without its rule in the model has nothing to be judged by:
+// the model stops the test that asks about it, rather than answer.
+TEST(Model, StopsOnAFunctionItDoesNotKnow) {
+    EXPECT_THROW(zepok_model::call("numfoo", {"1", "2"}), std::invalid_argument);
+}
+
+// What each function gives is written down, apart from the model that
+// judges the other tests: the case files call every function by its name.
+TEST(CaseFiles, NameEveryFunction) {
+    for (const auto& function : zepok::package_function_names) {
+        bool named = false;
+        for (const documented_call& c : zepok_test::documented_calls()) named = named || (c.named && c.function == function.name);
+        EXPECT_TRUE(named) << function.name << " is named in no case of tests/rexx/*.cases";
+    }
+}
 
 // The overflow of one call is gone by the next.
 TEST(Indicator, BelongsToOneCall) {

@@ -1,7 +1,7 @@
-// numinit and numdrop go through the whole table, in the order that
-// tests/functions.txt writes out, whatever the interpreter answers.
+// numinit and numdrop go through the whole table, in the order of the
+// functions that the model knows, whatever the interpreter answers.
 #include "call.h"
-#include "written_facts.h"
+#include "model.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +14,18 @@ using zepok_test::observe;
 
 std::vector<standin_interpreter::registration> every_registration() {
     std::vector<standin_interpreter::registration> expected;
-    for (const auto& row : zepok_test::written_functions()) expected.push_back({row.name, "ZEPOK", row.name});
+    for (const auto& function : zepok_model::functions())
+        expected.push_back({std::string(function.name), "ZEPOK", std::string(function.name)});
     return expected;
 }
 
 std::vector<std::string> every_name() {
     std::vector<std::string> expected;
-    for (const auto& row : zepok_test::written_functions()) expected.push_back(row.name);
+    for (const auto& function : zepok_model::functions()) expected.emplace_back(function.name);
     return expected;
 }
 
-TEST(Registration, NuminitRegistersAllSixteenInOrder) {
-    ASSERT_EQ(zepok_test::written_functions().size(), std::size(zepok::package_function_names));
+TEST(Registration, NuminitRegistersEveryFunctionInOrder) {
     const auto out = observe(numinit, {});
     EXPECT_EQ(out.rc, zepok::call_served);
     EXPECT_EQ(out.text, "");
@@ -34,7 +34,7 @@ TEST(Registration, NuminitRegistersAllSixteenInOrder) {
     EXPECT_TRUE(out.deregistered.empty());
 }
 
-TEST(Registration, NumdropDeregistersAllSixteenInOrder) {
+TEST(Registration, NumdropDeregistersEveryFunctionInOrder) {
     const auto out = observe(numdrop, {});
     EXPECT_EQ(out.rc, zepok::call_served);
     EXPECT_EQ(out.text, "");

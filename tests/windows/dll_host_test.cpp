@@ -1,18 +1,23 @@
 // ZEPOK.dll as a Windows interpreter meets it: loaded with LoadLibrary by
-// its name from the program's folder, each of the sixteen functions found
-// by its name and by its export ordinal, and called at the address found,
-// with the stand-in regina.dll beside it serving registrations and result
-// memory. On Win32 every call goes through a trampoline that measures the
-// stack pointer across it: a function that is not stdcall leaves its 20
-// bytes of arguments on the stack, and the interpreter would crash later.
+// its name from the program's folder, its export table exactly the rows of
+// exports/ZEPOK.def, its imports only the system's and the interpreter's
+// calls, each function found by its name and by its export ordinal, and
+// called at the address found, with the stand-in regina.dll beside it
+// serving registrations and result memory. On Win32 every call goes
+// through a trampoline that measures the stack pointer across it: a
+// function that is not stdcall leaves its 20 bytes of arguments on the
+// stack, and the interpreter would crash later.
 #include "call.h"
 #include "case_file.h"
-#include "written_facts.h"
+#include "module_definition.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,8 +61,8 @@ _zepok_host_measured_call@20:
 namespace {
 
 using zepok_test::documented_call;
-using zepok_test::written_function;
-using zepok_test::written_functions;
+using zepok_test::function_named;
+using zepok_test::package_module_definition;
 
 HMODULE zepok_dll() {
     static const HMODULE module = LoadLibraryA("ZEPOK.dll");
@@ -68,37 +73,37 @@ RexxFunctionHandler* as_handler(FARPROC address) {
     return reinterpret_cast<RexxFunctionHandler*>(reinterpret_cast<void (*)()>(address));
 }
 
-const written_function& row_named(const std::string& name) {
-    for (const auto& row : written_functions())
-        if (row.name == name) return row;
-    ADD_FAILURE() << name << " is not in tests/functions.txt";
-    return written_functions().front();
-}
-
-zepok::function_kind kind_named(const std::string& kind) {
-    if (kind == "conversion") return zepok::function_kind::conversion;
-    if (kind == "registration") return zepok::function_kind::registration;
-    return zepok::function_kind::two_operand;
-}
-
 // A call of the DLL's function NAME, found by its name, judged against the
 // model; on Win32 through the trampoline, whose measure must be 0.
 zepok_test::verdict judge_dll_call(const std::string& name, const std::vector<zepok_test::argument>& arguments,
                                    const zepok_test::result_buffer& buffer = {}) {
-    const written_function& row = row_named(name);
-    RexxFunctionHandler* const found = as_handler(GetProcAddress(zepok_dll(), row.name.c_str()));
+    const zepok::package_function& function = function_named(name);
+    RexxFunctionHandler* const found = as_handler(GetProcAddress(zepok_dll(), function.name));
     if (found == nullptr) return {{}, name + " not found in ZEPOK.dll"};
 #if defined(__i386__)
     zepok_host_target = found;
     zepok_host_drift = 0;
-    zepok_test::verdict v = zepok_test::judge({row.name.c_str(), zepok_host_measured_call, kind_named(row.kind)},
-                                              arguments, buffer);
+    zepok_test::verdict v = zepok_test::judge({function.name, zepok_host_measured_call, function.kind}, arguments, buffer);
     if (zepok_host_drift != 0 && v.fault.empty())
         v.fault = "the call moved the stack pointer by " + std::to_string(zepok_host_drift) + " bytes";
     return v;
 #else
-    return zepok_test::judge({row.name.c_str(), found, kind_named(row.kind)}, arguments, buffer);
+    return zepok_test::judge({function.name, found, function.kind}, arguments, buffer);
 #endif
+}
+
+// The loaded DLL's image, read as the loader reads it.
+const unsigned char* image() { return reinterpret_cast<const unsigned char*>(zepok_dll()); }
+
+const IMAGE_DATA_DIRECTORY& directory(int entry) {
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image());
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(image() + dos->e_lfanew);
+    return nt->OptionalHeader.DataDirectory[entry];
+}
+
+template <typename type>
+const type* at(DWORD address) {
+    return reinterpret_cast<const type*>(image() + address);
 }
 
 TEST(Dll, LoadsByItsNameWithTheInterpretersDll) {
@@ -106,10 +111,58 @@ TEST(Dll, LoadsByItsNameWithTheInterpretersDll) {
     EXPECT_NE(GetModuleHandleA("regina.dll"), nullptr);
 }
 
-// The ordinals are those of exports/ZEPOK.def, which the unit tests check
-// against tests/functions.txt.
+// The export table holds the module's name and exactly the rows of the
+// .def, each name at its ordinal, and no export by ordinal alone.
+TEST(Dll, ExportTableIsTheModuleDefinition) {
+    ASSERT_NE(zepok_dll(), nullptr);
+    const auto& def = package_module_definition();
+    const auto* exports = at<IMAGE_EXPORT_DIRECTORY>(directory(IMAGE_DIRECTORY_ENTRY_EXPORT).VirtualAddress);
+    EXPECT_EQ(std::string(at<char>(exports->Name)), def.library + ".dll");
+
+    std::vector<zepok_test::module_export> table;
+    std::set<DWORD> named;
+    const auto* names = at<DWORD>(exports->AddressOfNames);
+    const auto* indexes = at<WORD>(exports->AddressOfNameOrdinals);
+    for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
+        table.push_back({at<char>(names[i]), static_cast<int>(exports->Base + indexes[i])});
+        named.insert(indexes[i]);
+    }
+    const auto* addresses = at<DWORD>(exports->AddressOfFunctions);
+    for (DWORD i = 0; i < exports->NumberOfFunctions; ++i)
+        EXPECT_TRUE(addresses[i] == 0 || named.count(i) != 0) << "ordinal " << exports->Base + i << " has no name";
+
+    std::vector<zepok_test::module_export> expected = def.exports;
+    const auto by_ordinal = [](const auto& a, const auto& b) { return a.ordinal < b.ordinal; };
+    std::sort(table.begin(), table.end(), by_ordinal);
+    std::sort(expected.begin(), expected.end(), by_ordinal);
+    EXPECT_EQ(table, expected);
+}
+
+// What the DLL needs: the system's DLLs, and from the interpreter's
+// regina.dll exactly the calls of packaging/regina.def.
+TEST(Dll, ImportsOnlyTheSystemAndTheInterpretersCalls) {
+    ASSERT_NE(zepok_dll(), nullptr);
+    std::set<std::string> dlls, from_regina;
+    for (const auto* d = at<IMAGE_IMPORT_DESCRIPTOR>(directory(IMAGE_DIRECTORY_ENTRY_IMPORT).VirtualAddress);
+         d->Name != 0; ++d) {
+        const std::string dll = at<char>(d->Name);
+        dlls.insert(dll);
+        if (dll != "regina.dll") continue;
+        for (const auto* thunk = at<IMAGE_THUNK_DATA>(d->OriginalFirstThunk); thunk->u1.AddressOfData != 0; ++thunk) {
+            ASSERT_FALSE(IMAGE_SNAP_BY_ORDINAL(thunk->u1.Ordinal)) << "a call of regina.dll imported by its ordinal";
+            from_regina.insert(at<IMAGE_IMPORT_BY_NAME>(static_cast<DWORD>(thunk->u1.AddressOfData))->Name);
+        }
+    }
+    EXPECT_EQ(dlls, (std::set<std::string>{"KERNEL32.dll", "msvcrt.dll", "regina.dll"}));
+    std::set<std::string> host_calls;
+    std::istringstream listed(ZEPOK_HOST_CALLS);
+    for (std::string call; std::getline(listed, call, ',');) host_calls.insert(call);
+    EXPECT_EQ(from_regina, host_calls);
+}
+
+// The ordinals are those of exports/ZEPOK.def.
 TEST(Dll, EachFunctionByNameAndByOrdinalIsOneAddress) {
-    for (const auto& row : written_functions()) {
+    for (const auto& row : package_module_definition().exports) {
         const FARPROC by_name = GetProcAddress(zepok_dll(), row.name.c_str());
         const FARPROC by_ordinal = GetProcAddress(zepok_dll(), MAKEINTRESOURCEA(row.ordinal));
         EXPECT_NE(by_name, nullptr) << row.name;
@@ -126,11 +179,11 @@ TEST(Dll, EachFunctionByNameAndByOrdinalIsOneAddress) {
 // numinit and numdrop through the DLL: each goes through the whole table,
 // with the stand-in regina.dll recording it, and refuses any argument.
 TEST(Dll, RegistrationFunctionsServeAndRefuse) {
-    for (const auto& row : written_functions()) {
-        if (row.kind != "registration") continue;
+    for (const auto& function : zepok::package_function_names) {
+        if (function.kind != zepok::function_kind::registration) continue;
         for (const std::vector<zepok_test::argument>& arguments :
              {std::vector<zepok_test::argument>{}, {""}, {std::nullopt}, {"1", "2"}})
-            EXPECT_EQ(judge_dll_call(row.name, arguments).fault, "") << zepok_test::describe(row.name.c_str(), arguments);
+            EXPECT_EQ(judge_dll_call(function.name, arguments).fault, "") << zepok_test::describe(function.name, arguments);
     }
 }
 
