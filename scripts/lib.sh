@@ -191,8 +191,9 @@ ctest_part() {
 # Checks of a suite that does not run through ctest, each counted:
 #   same WHAT EXPECTED ACTUAL    the two texts are equal
 #   check WHAT COMMAND...        the command succeeds
-# A failed check is reported at once; checks_done prints how many passed
-# and fails if any did not.
+# A failed check is reported at once; checks_done prints how many of the
+# checks since the last checks_done passed, fails if any did not, and
+# starts the count again.
 checks=0
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -207,6 +208,9 @@ check() {
   "$@" || fail "$what"
 }
 checks_done() {
+  local failed=$failures
   echo "checks: $((checks - failures)) passed, $failures failed"
-  [ "$failures" -eq 0 ]
+  checks=0
+  failures=0
+  [ "$failed" -eq 0 ]
 }
