@@ -59,7 +59,7 @@ set(zepok_interpreter_table
 get_filename_component(source ${PROJECT_SOURCE_DIR}/../shared/regina/regina-3.9.5-src.tar.xz ABSOLUTE)
 set(ZEPOK_REGINA_SOURCE ${source} CACHE FILEPATH
   "Source archive of Regina 3.9.5, built for the regina-3.9.5 rows")
-include(${CMAKE_CURRENT_LIST_DIR}/ZepokOoRexx.cmake)   # ooRexx's: ZEPOK_OOREXX_SOURCE
+include(${CMAKE_CURRENT_LIST_DIR}/ZepokOoRexx.cmake)   # ooRexx's: ZEPOK_OOREXX
 
 # This tree's platform.
 if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
