@@ -1,22 +1,14 @@
 #!/usr/bin/env bash
-# Every test of the default build against a library built with
-# AddressSanitizer and UndefinedBehaviorSanitizer (no recovery: the first
-# finding fails the test); then the thread test under ThreadSanitizer, with
-# the interpreter tests against a ThreadSanitizer library for good measure.
-# The sanitizers' options are in the test presets.
+# The sanitizers workflow, every test of the default build against a
+# library built with AddressSanitizer and UndefinedBehaviorSanitizer (no
+# recovery: the first finding fails the test), then the tsan workflow, the
+# thread test and the interpreter tests against a ThreadSanitizer library.
+# The sanitizers' options and the tests each runs are in the test presets
+# (CMakePresets.json).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 need_build_packages
-
-say "building sanitizers (address, undefined)"
-build_tree sanitizers
-say "testing sanitizers: unit, safety and interpreter tests"
-run_tests sanitizers
-
-say "building tsan (thread)"
-build_tree tsan
-say "testing tsan: concurrent calls of every function"
-run_tests tsan -R Threads
-say "testing tsan: interpreter tests"
-run_tests tsan -L rexx
+cd "$ZEPOK_ROOT"
+cmake --workflow --preset sanitizers
+cmake --workflow --preset tsan
