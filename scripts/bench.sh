@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The benchmarks, in full, on this machine, of the calls in bench/calls.txt
 # (doc/performance.md shows and explains the figures):
-#   scripts/bench.sh [all|instructions|inprocess|interpreter|memory|rxapi|crc32]
+#   scripts/bench.sh [PART [WAY...]]
+# PART is all (the default) or one of:
 # instructions  instructions per call under callgrind, repeatable on a
 #               shared machine: each call through regina, and through ooRexx
 #               with both libraries loaded by ::requires and by RxFuncAdd,
@@ -21,28 +22,89 @@
 # memory        heap blocks per call (none) and stack use per call
 # rxapi         the messages to ooRexx's rxapi daemon (strace -c) and the
 #               time of 20,000 calls of numadd (ZEPOK_BENCH_RXAPI_CALLS),
-#               by ::requires and by RxFuncAdd, and through regina
+#               by ::requires and by RxFuncAdd, beside regina's
 # crc32         examples/crc32.rexx over 1 MiB (ZEPOK_BENCH_CRC_BYTES) under
 #               regina and ooRexx, as it is and with the ooRexx lines of the
 #               guide (doc/guide.md, "In Open Object Rexx"), beside the same
 #               CRC in plain REXX (bench/crc32_plain.rexx)
-# ooRexx is the bench tree's (an installed one, else built into the tree,
-# cmake/ZepokOoRexx.cmake), run with an rxapi of its own; without one, its
-# figures are left out, and the script says so.
-# Timings run pinned to one core (ZEPOK_BENCH_CPU, default the last one)
-# and report the median of several rounds (ZEPOK_BENCH_ROUNDS, default 7);
-# in-process rounds run in random order, so that a noisy moment hits both
-# sides of a pair alike. With ZEPOK_BENCH_SMOKE=1 (scripts/test-bench.sh)
-# every benchmark runs once with tiny counts, its figures go to files only,
-# and what is checked is that it runs, that its calls give what the model
-# of the package gives, that each plain REXX equivalent gives what ZEPOK
-# gives and that every CRC-32 program prints the CRC of Python's zlib.
+# WAY is what the calls go through, one or more of: standin (in process,
+# through the tests' stand-in interpreter), regina, oorexx; by default all
+# three, and each part takes those of them that it has.
+#
+# The bench tree is build/bench, configured and built first with the bench
+# preset (cmake --preset bench, cmake --build --preset bench); or the
+# built tree that ZEPOK_BENCH_TREE names, as it is (its tests name theirs).
+# ooRexx is the one whose rexx ZEPOK_OOREXX names, run with an rxapi of its
+# own (cmake/private-rxapi.sh); without one, its figures are left out, and
+# the script says so. The figures go to the tree's results/ (or the folder
+# that ZEPOK_BENCH_RESULTS names) as well as to the terminal.
+#
+# Timings run pinned to one core (ZEPOK_BENCH_CPU, default the last one
+# that this process may use) and report the median of several rounds
+# (ZEPOK_BENCH_ROUNDS, default 7); in-process rounds run in random order,
+# so that a noisy moment hits both sides of a pair alike. With
+# ZEPOK_BENCH_SMOKE=1 (the bench tree's tests, bench/CMakeLists.txt) every
+# benchmark runs once with tiny counts, its figures go to files only, and
+# what is checked is that it runs, that its calls give what the model of
+# the package gives, that each plain REXX equivalent gives what ZEPOK
+# gives, that every CRC-32 program prints the CRC of Python's zlib and
+# that ordinary calls allocate nothing.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+root=$(cd "$(dirname "$0")/.." && pwd)
+say() { printf '== %s\n' "$*"; }
 
 what=${1:-all}
+[ $# -eq 0 ] || shift
+ways=("$@")
+case "$what" in
+  all | instructions | inprocess | interpreter | memory | rxapi | crc32) ;;
+  *)
+    echo "usage: $0 [all|instructions|inprocess|interpreter|memory|rxapi|crc32 [standin|regina|oorexx...]]" >&2
+    exit 2
+    ;;
+esac
+for way in "${ways[@]}"; do
+  case "$way" in
+    standin | regina | oorexx) ;;
+    *) echo "$0: no way $way: standin, regina or oorexx" >&2; exit 2 ;;
+  esac
+done
+oorexx_rexx=${ZEPOK_OOREXX:-}
+if [ ${#ways[@]} -eq 0 ]; then
+  ways=(standin regina)
+  if [ -n "$oorexx_rexx" ]; then
+    ways+=(oorexx)
+    say "ooRexx: $oorexx_rexx, named by ZEPOK_OOREXX"
+  else
+    say "ooRexx: none named by ZEPOK_OOREXX: its figures are left out"
+  fi
+elif [[ " ${ways[*]} " == *" oorexx "* ]] && [ -z "$oorexx_rexx" ]; then
+  echo "$0: no ooRexx named by ZEPOK_OOREXX" >&2
+  exit 2
+fi
+through() { [[ " ${ways[*]} " == *" $1 "* ]]; }
+# Each part with the ways that it has, in the order of all; the parts to
+# run, those that go through one of the ways.
+parts=("instructions standin regina oorexx" "inprocess standin" "interpreter regina oorexx" "memory standin"
+  "rxapi oorexx" "crc32 regina oorexx")
+chosen=()
+for part in "${parts[@]}"; do
+  read -r name has <<<"$part"
+  [ "$what" = all ] || [ "$what" = "$name" ] || continue
+  for way in $has; do
+    if through "$way"; then
+      chosen+=("$name")
+      break
+    fi
+  done
+done
+if [ ${#chosen[@]} -eq 0 ]; then
+  echo "$0: $what goes through none of ${ways[*]}" >&2
+  exit 2
+fi
+
 smoke=${ZEPOK_BENCH_SMOKE:-}
-cpu=${ZEPOK_BENCH_CPU:-$(($(nproc) - 1))}
+cpu=${ZEPOK_BENCH_CPU:-$(taskset -cp $$ | sed 's/.*: //; s/.*[,-]//')}
 rounds=${ZEPOK_BENCH_ROUNDS:-7}
 calls=${ZEPOK_BENCH_CALLS:-200000}      # per timing, through the interpreter
 counted=${ZEPOK_BENCH_COUNTED:-10000}   # per case, under callgrind
@@ -52,25 +114,35 @@ crc_bytes=${ZEPOK_BENCH_CRC_BYTES:-1048576}
 if [ -n "$smoke" ]; then
   rounds=1 calls=100 counted=10 min_time=0.0001 rxapi_calls=100 crc_bytes=1000
 fi
-tree=$ZEPOK_BUILD/bench
+if [ -n "${ZEPOK_BENCH_TREE:-}" ]; then
+  tree=$ZEPOK_BENCH_TREE
+else
+  tree=$root/build/bench
+  say "building bench"
+  (cd "$root" && cmake --preset bench --log-level=WARNING && cmake --build --preset bench) >&2
+fi
 bin=$tree/bench
-out=$tree/${smoke:+smoke-}results
-
-need_build_packages
-need_packages libbenchmark-dev valgrind python3 strace time libncurses-dev
-say "building bench"
-build_tree bench
+out=${ZEPOK_BENCH_RESULTS:-$tree/${smoke:+smoke-}results}
 mkdir -p "$out"
-# A function without a call in bench/calls.txt is not benchmarked.
+# A function without a call in bench/calls.txt is not benchmarked (the
+# tree's test bench.every_function_called says so too).
 not_called=$("$bin/zepok_call_counts" not-called)
 [ -z "$not_called" ] || say "not benchmarked, without a call in bench/calls.txt: ${not_called//$'\n'/ }"
-# This tree's ooRexx (bench/CMakeLists.txt): oorexx_rexx, or why there is
-# none, and the command that gives a command an rxapi of its own.
-source "$tree/oorexx.sh"
-if [ -n "$oorexx_rexx" ]; then
-  say "ooRexx: $oorexx_rexx, $oorexx_from"
-else
-  say "ooRexx: none ($oorexx_missing): its figures are left out"
+
+# ooRexx's rxapi daemons, one for each command that runs ooRexx, in
+# folders under a short folder of their own (ooRexx wants its socket's
+# path short); none may be left when the script ends.
+oorexx_rxapi=()
+if through oorexx; then
+  rxapi_root=$(mktemp -d /tmp/zepok-bench-rxapi.XXXXXX)
+  oorexx_rxapi=(bash "$root/cmake/private-rxapi.sh" "$rxapi_root")
+  left_behind() {
+    local status=$?
+    "${oorexx_rxapi[@]}" >/dev/null || status=1
+    rm -rf "$rxapi_root"
+    exit "$status"
+  }
+  trap left_behind EXIT
 fi
 pinned() { taskset -c "$cpu" "$@"; }
 # A table to the terminal, or only to its file in a smoke run.
@@ -88,15 +160,17 @@ machine() {
 # names the folder of libZEPOK.so (libZEPOKNOP.so is in its bench/).
 library_at() {
   local commit dir
-  commit=$(git -C "$ZEPOK_ROOT" rev-parse --short "$1")
-  dir=$ZEPOK_BUILD/before-$commit
+  commit=$(git -C "$root" rev-parse --short "$1")
+  dir=$root/build/before-$commit
   if [ ! -f "$dir/build/bench/libZEPOKNOP.so" ]; then
     rm -rf "$dir" && mkdir -p "$dir/source"
-    git -C "$ZEPOK_ROOT" archive "$commit" | tar -x -C "$dir/source"
-    logged "$ZEPOK_LOGS/before-$commit.configure.log" cmake -S "$dir/source" -B "$dir/build" -G Ninja \
-      -DCMAKE_BUILD_TYPE=Release -DZEPOK_BUILD_TESTS=OFF -DZEPOK_BUILD_BENCHMARKS=ON >&2 &&
-      logged "$ZEPOK_LOGS/before-$commit.build.log" cmake --build "$dir/build" --target ZEPOK ZEPOKNOP >&2 ||
-      return
+    git -C "$root" archive "$commit" | tar -x -C "$dir/source"
+    if ! { cmake -S "$dir/source" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEPOK_BUILD_TESTS=OFF \
+        -DZEPOK_BUILD_BENCHMARKS=ON && cmake --build "$dir/build" --target ZEPOK ZEPOKNOP; } >"$dir/build.log" 2>&1; then
+      tail -n 40 "$dir/build.log" >&2
+      echo "building the libraries of $1 failed (the whole output: $dir/build.log)" >&2
+      return 1
+    fi
   fi
   echo "$dir/build"
 }
@@ -113,7 +187,7 @@ run_through() {
   run=(env REGINA_ADDON_DIR="$dir" LD_LIBRARY_PATH="$dir:$dir/bench${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "$@")
   if [ "$interpreter" = oorexx ]; then
     run=("${oorexx_rxapi[@]}" sh -c '"$0" "$1" && shift && exec "$@"' "$oorexx_rexx"
-      "$ZEPOK_ROOT/bench/start_rxapi.rexx" "${run[@]}" "$oorexx_rexx")
+      "$root/bench/start_rxapi.rexx" "${run[@]}" "$oorexx_rexx")
   else
     run+=(regina)
   fi
@@ -132,7 +206,7 @@ count_through() {
 count_calls() {
   local interpreter=$1 loading=$2 table=$3 name=$1-$2 before=()
   run_through "$interpreter" "$tree"
-  "${run[@]}" "$ZEPOK_ROOT/bench/interpreter_bench.rexx" program "$out/counting-$name.rexx" "$counted" "$loading"
+  "${run[@]}" "$root/bench/interpreter_bench.rexx" program "$out/counting-$name.rexx" "$counted" "$loading"
   rm -f "$out/$name.callgrind".* "$out/$name-before.callgrind".*
   count_through "$tree" "$out/counting-$name.rexx" "$interpreter" "$out/$name.callgrind"
   if [ -n "${ZEPOK_BENCH_BEFORE:-}" ]; then
@@ -150,29 +224,32 @@ count_calls() {
   # and not another: its instructions are left out of every count.
   local outside=()
   [ "$interpreter" = regina ] || outside=(--outside 'MemoryObject::collect()')
-  python3 "$ZEPOK_ROOT/bench/tables.py" interpreter "$out/$name.callgrind" "${before[@]}" "${outside[@]}" |
+  python3 "$root/bench/tables.py" interpreter "$out/$name.callgrind" "${before[@]}" "${outside[@]}" |
     shown "$table"
 }
 
 instructions() {
   local before=${ZEPOK_BENCH_BEFORE:+, and with the libraries of $ZEPOK_BENCH_BEFORE}
-  say "instructions per call through regina: each call against nopcall, in a plain loop and inside interpret" \
-    "($counted calls a case, callgrind$before)"
-  count_calls regina rxfuncadd "$out/instructions-interpreter.md"
-  if [ -n "$oorexx_rexx" ]; then
+  if through regina; then
+    say "instructions per call through regina: each call against nopcall, in a plain loop and inside interpret" \
+      "($counted calls a case, callgrind$before)"
+    count_calls regina rxfuncadd "$out/instructions-interpreter.md"
+  fi
+  if through oorexx; then
     local loading
     for loading in requires rxfuncadd; do
       say "instructions per call through ooRexx, both libraries loaded by $loading: each call against nopcall"
       count_calls oorexx "$loading" "$out/instructions-oorexx-$loading.md"
     done
   fi
+  through standin || return 0
 
   say "instructions per call in process: each call against the standard library's reading of its arguments"
   rm -f "$out"/inprocess.callgrind.*
   valgrind --tool=callgrind --callgrind-out-file="$out/inprocess.callgrind" \
     "$bin/zepok_call_counts" instructions "$counted" >"$out/inprocess.callgrind.log" 2>&1 ||
     { tail -n 20 "$out/inprocess.callgrind.log" >&2; return 1; }
-  python3 "$ZEPOK_ROOT/bench/tables.py" inprocess --calls "$counted" "$out"/inprocess.callgrind.[0-9]* |
+  python3 "$root/bench/tables.py" inprocess --calls "$counted" "$out"/inprocess.callgrind.[0-9]* |
     shown "$out/instructions-inprocess.md"
 }
 
@@ -183,13 +260,14 @@ inprocess() {
       --benchmark_report_aggregates_only=true --benchmark_out="$out/inprocess.json" \
       --benchmark_out_format=json; } >"$out/inprocess.txt" 2>&1 ||
     { tail -n 20 "$out/inprocess.txt" >&2; return 1; }
-  python3 "$ZEPOK_ROOT/bench/tables.py" times "$out/inprocess.json" | shown "$out/inprocess.md"
+  python3 "$root/bench/tables.py" times "$out/inprocess.json" | shown "$out/inprocess.md"
 }
 
 interpreter() {
   local form interpreter loading library n dir timing label
-  for form in "regina rxfuncadd" ${oorexx_rexx:+"oorexx requires" "oorexx rxfuncadd"}; do
+  for form in "regina rxfuncadd" "oorexx requires" "oorexx rxfuncadd"; do
     read -r interpreter loading <<<"$form"
+    through "$interpreter" || continue
     n=$calls
     [ "$form" != "oorexx rxfuncadd" ] || n=$rxapi_calls
     for library in now ${ZEPOK_BENCH_BEFORE:+before}; do
@@ -204,7 +282,7 @@ interpreter() {
       say "through $interpreter, both libraries loaded by $loading$label: each call timed against the" \
         "no-op external function and plain REXX"
       run_through "$interpreter" "$dir" taskset -c "$cpu"
-      if ! { machine; "${run[@]}" "$ZEPOK_ROOT/bench/interpreter_bench.rexx" time "$n" "$rounds" "$loading"; } \
+      if ! { machine; "${run[@]}" "$root/bench/interpreter_bench.rexx" time "$n" "$rounds" "$loading"; } \
         >"$timing.log" 2>&1; then
         if grep -q 'Unable to load library' "$timing.log"; then
           say "(the libraries of $ZEPOK_BENCH_BEFORE cannot be loaded by ::requires: no before figures)"
@@ -231,7 +309,6 @@ seconds() {
 }
 
 rxapi() {
-  [ -n "$oorexx_rexx" ] || return 0
   say "messages to rxapi of $rxapi_calls calls of numadd (strace -c), and the seconds of the calls"
   local program loading dir library counts sendto recvfrom took
   for loading in requires rxfuncadd; do
@@ -245,6 +322,7 @@ rxapi() {
     for run in "regina rxfuncadd now" "oorexx requires now" "oorexx rxfuncadd now" \
                ${ZEPOK_BENCH_BEFORE:+"oorexx rxfuncadd before"}; do
       read -r interpreter loading library <<<"$run"
+      through "$interpreter" || continue
       dir=$tree
       [ "$library" = now ] || dir=$(library_at "$ZEPOK_BENCH_BEFORE")
       program=$out/numadd-$loading.rexx
@@ -265,7 +343,7 @@ rxapi() {
 # under Regina (from "parse version" to the line before RxFuncAdd), before
 # its RxFuncAdd: in the file $1 (the example as it is, if it has them).
 crc32_with_oorexx_lines() {
-  python3 - "$ZEPOK_ROOT/examples/crc32.rexx" "$ZEPOK_ROOT/doc/guide.md" "$1" <<'PYTHON'
+  python3 - "$root/examples/crc32.rexx" "$root/doc/guide.md" "$1" <<'PYTHON'
 import re, sys
 example, guide = (open(path).read() for path in sys.argv[1:3])
 lines = re.search(r"^parse version interpreter \.\n(?:(?!call RxFuncAdd).*\n)*", guide, re.M)
@@ -287,8 +365,11 @@ crc32() {
   python3 -c "import random, sys; random.seed(19); sys.stdout.buffer.write(random.randbytes($crc_bytes))" >"$data"
   expected=$(python3 -c "import sys, zlib; print('%08X' % zlib.crc32(open(sys.argv[1], 'rb').read()))" "$data")
   crc32_with_oorexx_lines "$out/crc32-oorexx-lines.rexx"
-  local runs=("regina examples/crc32.rexx now" "regina bench/crc32_plain.rexx now")
-  if [ -n "$oorexx_rexx" ]; then
+  local runs=()
+  if through regina; then
+    runs+=("regina examples/crc32.rexx now" "regina bench/crc32_plain.rexx now")
+  fi
+  if through oorexx; then
     runs+=("oorexx examples/crc32.rexx now" "oorexx crc32-oorexx-lines.rexx now" "oorexx bench/crc32_plain.rexx now")
     [ -z "${ZEPOK_BENCH_BEFORE:-}" ] || runs+=("oorexx examples/crc32.rexx before")
   fi
@@ -299,7 +380,7 @@ crc32() {
       read -r interpreter program library <<<"$run"
       dir=$tree
       [ "$library" = now ] || dir=$(library_at "$ZEPOK_BENCH_BEFORE")
-      local path=$ZEPOK_ROOT/$program
+      local path=$root/$program
       [ -f "$path" ] || path=$out/$program
       took=$(seconds "$interpreter" "$dir" "$out/crc.out" "$path" "$data")
       got=$(cat "$out/crc.out")
@@ -326,12 +407,7 @@ memory() {
   "$bin/zepok_call_counts" stack | shown "$out/stack.txt"
 }
 
-case "$what" in
-  all) instructions; inprocess; interpreter; memory; rxapi; crc32 ;;
-  instructions | inprocess | interpreter | memory | rxapi | crc32) "$what" ;;
-  *)
-    echo "usage: $0 [all|instructions|inprocess|interpreter|memory|rxapi|crc32]" >&2
-    exit 2
-    ;;
-esac
+for part in "${chosen[@]}"; do
+  "$part"
+done
 [ -z "$smoke" ] || echo "every benchmark ran and gave the package's results (figures, not judged, in $out)"
