@@ -65,7 +65,7 @@ set_tests_properties(static.sources PROPERTIES LABELS static TIMEOUT 30)
 
 find_program(CLANG_TIDY clang-tidy)
 if(NOT CLANG_TIDY)
-  zepok_add_skipped_test(static.clang-tidy "no clang-tidy (Debian: clang-tidy)")
+  zepok_add_skipped_test(static.clang-tidy "no clang-tidy (Debian: clang-tidy)" static)
 else()
   # clang-tidy finds .clang-tidy above each file: the top-level one.
   foreach(source IN LISTS zepok_static_sources)
@@ -77,7 +77,7 @@ endif()
 
 find_program(CPPCHECK cppcheck)
 if(NOT CPPCHECK)
-  zepok_add_skipped_test(static.cppcheck "no cppcheck (Debian: cppcheck)")
+  zepok_add_skipped_test(static.cppcheck "no cppcheck (Debian: cppcheck)" static)
 else()
   add_test(NAME static.cppcheck
     COMMAND ${CPPCHECK} --std=c++20 --language=c++ --enable=warning,style,performance,portability
