@@ -61,7 +61,8 @@ endfunction()
 
 if(WIN32)
   # The Windows archive is one folder: ZEPOK.dll, which the user copies
-  # beside regina.dll, with the documents, the licence and the examples.
+  # beside regina.dll, with its README, the guide, the licence and the
+  # examples (tests/windows checks it, and tries it where it can).
   set(ZEPOK_DOC_DIR .)
   install(TARGETS ZEPOK RUNTIME DESTINATION . ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} EXCLUDE_FROM_ALL)
   zepok_install_text(. ${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
@@ -97,11 +98,17 @@ endif()
 # The users' pages, the README and the guide, side by side; the pages for
 # developers are not installed. The installed README links to the guide
 # where it lies there (doc/check_installed_links.cmake tests every link).
-file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
-string(REPLACE "](doc/guide.md)" "](guide.md)" readme "${readme}")
-file(WRITE ${PROJECT_BINARY_DIR}/README.md "${readme}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
-zepok_install_text(${ZEPOK_DOC_DIR} ${PROJECT_BINARY_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/guide.md)
+# The Windows archive has a README of its own, for the archive's user.
+if(WIN32)
+  zepok_install_text(${ZEPOK_DOC_DIR} ${PROJECT_SOURCE_DIR}/packaging/README-windows.txt README.txt)
+else()
+  file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+  string(REPLACE "](doc/guide.md)" "](guide.md)" readme "${readme}")
+  file(WRITE ${PROJECT_BINARY_DIR}/README.md "${readme}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+  zepok_install_text(${ZEPOK_DOC_DIR} ${PROJECT_BINARY_DIR}/README.md)
+endif()
+zepok_install_text(${ZEPOK_DOC_DIR} ${PROJECT_SOURCE_DIR}/doc/guide.md)
 
 set(ZEPOK_PACKAGE_MAINTAINER "ZEPOK developers <zepok@example.org>" CACHE STRING
   "Maintainer field of the Debian package and of its changelog: a name and a mail address. \

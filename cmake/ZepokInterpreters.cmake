@@ -14,8 +14,10 @@
 #                 packaging/fetch-target.sh in ZEPOK_TARGET_DIR
 #               built: from its source in ../shared, on this machine, once
 #                 per build tree
-#               cross-built: from its source in ../shared with mingw-w64,
-#                 once per build tree (cmake/regina-windows)
+#               named-windows: an installed Regina for Windows, the folder
+#                 of regina.exe and regina.dll that ZEPOK_REGINA_WIN32 or
+#                 ZEPOK_REGINA_WIN64 names; the row goes by the version
+#                 that it reports (regina-3.9.5 for a 3.9.5)
 #               installed-or-built: an installed one, else built from
 #                 ../shared (cmake/ZepokOoRexx.cmake)
 #   runs        native; qemu-user (ZEPOK_TARGET_DIR/run); wine (wine-run,
@@ -51,8 +53,8 @@ set(zepok_interpreter_table
   "regina       i386     regina 3.6     unpacked           native    addon-dir -"
   "regina       arm64    regina 3.6     unpacked           qemu-user addon-dir -"
   "regina       s390x    regina 3.6     unpacked           qemu-user addon-dir -"
-  "regina-3.9.5 win32    regina 3.9.5   cross-built        wine      beside    crlf"
-  "regina-3.9.5 win64    regina 3.9.5   cross-built        wine      beside    crlf"
+  "regina-windows win32  regina reported named-windows    wine      beside    crlf"
+  "regina-windows win64  regina reported named-windows    wine      beside    crlf"
 )
 
 # Where the sources of the rows that are built come from.
@@ -105,7 +107,9 @@ endforeach()
 # Each way sets zepok_command (the interpreter's command, a list),
 # zepok_about (a few words for the configure log) and, where the loader
 # must be told, zepok_libraries (the folders of the interpreter's own
-# libraries); or zepok_missing (why the row cannot run here).
+# libraries), and where the row goes by the version that its interpreter
+# reports, zepok_name and zepok_version; or zepok_missing (why the row
+# cannot run here).
 
 function(zepok_obtain_installed name)
   find_program(REGINA_EXECUTABLE regina)
@@ -177,37 +181,58 @@ function(zepok_obtain_built name)
   set(zepok_about "built from ${ZEPOK_REGINA_SOURCE} in ${SOURCE_DIR}" PARENT_SCOPE)
 endfunction()
 
-# Cross-built by cmake/regina-windows with this tree's toolchain; then
-# regina.exe and regina.dll, with a copy of ZEPOK.dll beside them, in
-# NAME/run.
-function(zepok_obtain_cross_built name)
-  if(NOT ZEPOK_WINE_RUN)
-    set(zepok_missing "no wine (Debian: wine, wine32:i386, wine64)" PARENT_SCOPE)
+# An installed Regina for Windows that the user names: the folder of its
+# regina.exe and regina.dll, ZEPOK_REGINA_WIN32 or ZEPOK_REGINA_WIN64 (the
+# presets take them from the environment). Copies of the two, with a copy
+# of ZEPOK.dll beside them, in NAME/run, where Windows finds the DLL first;
+# the row goes by the version that regina.exe -v reports under wine, as
+# zepok_name (regina-3.9.5), and the folder is zepok_windows_regina for
+# the tests that install the archive beside it (tests/windows). Where it
+# cannot run here, the row is a skipped test that says why, and so is
+# zepok_windows_regina_missing.
+function(zepok_obtain_named_windows name)
+  string(TOUPPER ZEPOK_REGINA_${zepok_platform} variable)
+  set(${variable} "" CACHE PATH
+    "The folder of an installed Regina for Windows (${zepok_platform}), its regina.exe and regina.dll")
+  set(folder "${${variable}}")
+  set(missing "")
+  if(NOT folder)
+    set(missing "no Regina for Windows named (${variable})")
+  elseif(NOT EXISTS ${folder}/regina.exe OR NOT EXISTS ${folder}/regina.dll)
+    set(missing "no regina.exe and regina.dll in ${folder} (${variable})")
+  elseif(NOT ZEPOK_WINE_RUN)
+    set(missing "no wine (Debian: wine, wine32:i386, wine64)")
+  else()
+    execute_process(COMMAND ${ZEPOK_WINE_RUN} ${folder}/regina.exe -v
+      OUTPUT_VARIABLE said ERROR_VARIABLE said TIMEOUT 300)
+    execute_process(COMMAND ${ZEPOK_WINE_RUN} --wait TIMEOUT 300)
+    if(said MATCHES "REXX-Regina_([0-9]+(\\.[0-9]+)*)")
+      set(version ${CMAKE_MATCH_1})
+    else()
+      string(STRIP "${said}" said)
+      set(missing "${folder}/regina.exe -v names no Regina version under wine: '${said}' (${variable})")
+    endif()
+  endif()
+  if(missing)
+    zepok_add_skipped_test(${name} "${missing}")
+    set(zepok_windows_regina_missing "${missing}" PARENT_SCOPE)
+    set(zepok_missing "${missing}" PARENT_SCOPE)
     return()
   endif()
-  zepok_regina_project(${name}
-    CONFIGURE_COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR}/cmake/regina-windows -B <BINARY_DIR>
-      -G ${CMAKE_GENERATOR} --toolchain ${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release
-      -DZEPOK_MINGW_TRIPLET=${ZEPOK_MINGW_TRIPLET} -DZEPOK_TARGET_DIR=${ZEPOK_TARGET_DIR}
-      -DREGINA_SOURCE=<SOURCE_DIR>
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR>
-    BUILD_BYPRODUCTS <BINARY_DIR>/regina.exe <BINARY_DIR>/regina.dll)
-  if(zepok_missing)
-    set(zepok_missing ${zepok_missing} PARENT_SCOPE)
-    return()
-  endif()
-  set(prefix ${CMAKE_BINARY_DIR}/${name})
-  ExternalProject_Get_Property(${name} BINARY_DIR)
-  set(run ${prefix}/run)
+  set(row regina-${version})
+  set(run ${CMAKE_BINARY_DIR}/${row}/run)
   set(files ${run}/regina.exe ${run}/regina.dll ${run}/ZEPOK.dll)
   add_custom_command(OUTPUT ${files}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${run}
-    COMMAND ${CMAKE_COMMAND} -E copy ${BINARY_DIR}/regina.exe ${BINARY_DIR}/regina.dll $<TARGET_FILE:ZEPOK> ${run}
-    DEPENDS ${BINARY_DIR}/regina.exe ${BINARY_DIR}/regina.dll ZEPOK
-    COMMENT "Putting ZEPOK.dll beside Regina ${zepok_row_${name}_version}'s regina.dll")
-  add_custom_target(${name}_with_zepok ALL DEPENDS ${files})
+    COMMAND ${CMAKE_COMMAND} -E copy ${folder}/regina.exe ${folder}/regina.dll $<TARGET_FILE:ZEPOK> ${run}
+    DEPENDS ${folder}/regina.exe ${folder}/regina.dll ZEPOK
+    COMMENT "Putting ZEPOK.dll beside Regina ${version}'s regina.dll")
+  add_custom_target(${row}_with_zepok ALL DEPENDS ${files})
+  set(zepok_windows_regina ${folder} PARENT_SCOPE)
+  set(zepok_name ${row} PARENT_SCOPE)
+  set(zepok_version ${version} PARENT_SCOPE)
   set(zepok_command ${ZEPOK_WINE_RUN} ${run}/regina.exe PARENT_SCOPE)
-  set(zepok_about "cross-built from ${ZEPOK_REGINA_SOURCE}, in ${run} with ZEPOK.dll" PARENT_SCOPE)
+  set(zepok_about "${folder} (${variable}), in ${run} with ZEPOK.dll" PARENT_SCOPE)
 endfunction()
 
 # One ooRexx for every row that names it.

@@ -71,12 +71,22 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
   set(zepok_command "")
   set(zepok_libraries "")
   set(zepok_missing "")
+  set(zepok_name "")
   string(REPLACE "-" "_" obtain ${zepok_row_${row}_obtained})
   cmake_language(CALL zepok_obtain_${obtain} ${row})
   if(zepok_missing)
     list(APPEND zepok_rows_skipped "${row} (${zepok_missing})")
     string(APPEND zepok_rows_text "skipped ${row} ${zepok_missing}\n")
     continue()
+  endif()
+  # A row that goes by the version its interpreter reports (regina-windows
+  # as regina-3.9.5): its tests and labels take that name.
+  if(zepok_name)
+    foreach(field IN ITEMS kind obtained runs library facts)
+      set(zepok_row_${zepok_name}_${field} "${zepok_row_${row}_${field}}")
+    endforeach()
+    set(zepok_row_${zepok_name}_version ${zepok_version})
+    set(row ${zepok_name})
   endif()
   list(APPEND ZEPOK_REXX_INTERPRETERS ${row})
   set(about "${zepok_row_${row}_kind} ${zepok_row_${row}_version}: ${zepok_about}")
@@ -143,15 +153,14 @@ file(WRITE ${CMAKE_BINARY_DIR}/interpreter-rows.txt "${zepok_rows_text}")
 
 # Nothing that the interpreters started may outlive the tests: an rxapi
 # daemon under this tree's folder (private-rxapi.sh ROOT stops any it
-# finds, and fails), wine's server or programs of this tree's prefix
-# (wine-run --left). A last test of each checks it, after every test that
-# could start one, and alone.
+# finds, and fails). A last test checks it, after every test that could
+# start one, and alone. Wine's prefix is a fixture of every test under
+# wine, the unit tests' too, set up and checked in tests/windows.
 list(REMOVE_DUPLICATES zepok_fixtures)
+list(REMOVE_ITEM zepok_fixtures zepok_wine)
 foreach(fixture IN LISTS zepok_fixtures)
   if(fixture STREQUAL zepok_rxapi)
     set(command ${zepok_private_rxapi} ${zepok_rxapi_root})
-  elseif(fixture STREQUAL zepok_wine)
-    set(command ${ZEPOK_WINE_RUN} --left)
   endif()
   string(REPLACE "zepok_" "interpreters.nothing_left." test ${fixture})
   add_test(NAME ${test} COMMAND ${command})

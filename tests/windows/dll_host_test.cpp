@@ -139,7 +139,7 @@ TEST(Dll, ExportTableIsTheModuleDefinition) {
 }
 
 // What the DLL needs: the system's DLLs, and from the interpreter's
-// regina.dll exactly the calls of packaging/regina.def.
+// regina.dll exactly the calls of exports/regina.def.
 TEST(Dll, ImportsOnlyTheSystemAndTheInterpretersCalls) {
     ASSERT_NE(zepok_dll(), nullptr);
     std::set<std::string> dlls, from_regina;
