@@ -103,104 +103,19 @@ build_googletest() {
   logged "$ZEPOK_LOGS/googletest-$name.build.log" cmake --build "$folder/googletest" --target install
 }
 
-# The suite of a Windows target, NAME win32 or win64: its preset built with
-# mingw-w64 (TRIPLET), Regina for Windows cross-built into it
-# (cmake/ZepokInterpreters.cmake), on Win32 the calling convention of
-# ZEPOK.dll's exports checked, then the unit and safety tests, the DLL host
-# (which checks the export and import tables) and the REXX tests run under
-# wine: windows_suite NAME TRIPLET
+# The suite of a Windows target, NAME win32 or win64: the packages it
+# needs, then its workflow preset, whose tests are every check of the
+# suite (tests/windows): windows_suite NAME. Wine runs 32-bit programs
+# with wine32 of the i386 architecture; both suites install the same wine,
+# whichever runs first. The REXX tests and the archive's try run where
+# ZEPOK_REGINA_WIN32 (ZEPOK_REGINA_WIN64) names an installed Regina for
+# Windows.
 windows_suite() {
-  local name=$1 triplet=$2 tree=$ZEPOK_BUILD/$1 dll exported symbols
-  local folder=$ZEPOK_BUILD/target-$1 compiler=${2%%-*} lock status=0
-  compiler=${compiler//_/-}
-  mkdir -p "$folder"
-  exec {lock}>"$folder.lock"
-  flock "$lock"
-  # Wine runs 32-bit programs with wine32 of the i386 architecture; both
-  # suites install the same wine, whichever runs first.
+  local name=$1 compiler=i686
+  [ "$name" = win32 ] || compiler=x86-64
   enable_architecture i386
-  need_packages cmake ninja-build libregina3-dev "g++-mingw-w64-$compiler" "binutils-mingw-w64-$compiler" \
-    wine wine32:i386 wine64
-  build_googletest "$name" "$folder" lib toolchain-mingw.cmake \
-    -DZEPOK_MINGW_TRIPLET="$triplet" -DZEPOK_TARGET_DIR="$folder" -Dgtest_disable_pthreads=ON
-  flock -u "$lock"
-
-  say "building $name"
-  build_tree "$name"
-  dll=$tree/ZEPOK.dll
-
-  # Calling convention, on Win32: a stdcall function of five arguments is
-  # decorated @20; a build without APIENTRY would leave the plain cdecl
-  # name alone. (Win64 has one convention, and no decoration.) What the
-  # DLL exports and imports, the DLL host checks under wine.
-  if [ "$name" = win32 ]; then
-    say "checking that every export of ZEPOK.dll is a stdcall function"
-    exported=$(awk '/^\[Ordinal\/Name Pointer\] Table/ { table = 1; next }
-      table && /^[ \t]*$/ { table = 0 }
-      table { print $NF }' <<<"$("$triplet-objdump" -p "$dll")")
-    symbols=$("$triplet-nm" --defined-only "$dll")
-    check "ZEPOK.dll exports a function" test -n "$exported"
-    while read -r function; do
-      check "$function is not a stdcall function of 20 argument bytes" grep -q " _${function}@20\$" <<<"$symbols"
-    done <<<"$exported"
-    checks_done || return
-  fi
-  [ -x "$tree/wine-run" ] || skip_suite "no wine here: ZEPOK.dll was built, its tests not run"
-
-  say "making the wine prefix of build/$name"
-  # Its helpers finish making it after wineboot has returned.
-  logged "$ZEPOK_LOGS/$name.wine.log" "$tree/wine-run" wineboot --init
-  "$tree/wine-run" --wait
-  say "testing $name under wine: unit and safety tests, ZEPOK.dll loaded and called by the DLL host$(
-    [ -z "$(interpreter_rows "$name" tested)" ] || echo ", and the REXX tests by Regina for Windows")"
-  run_tests "$name" || status=$?
-  "$tree/wine-run" --wait
-  windows_archive "$name" || status=$?
-  return "$status"
-}
-
-# The Windows archive of the tree NAME, rexx-zepok-VERSION-NAME.zip, made
-# by CPack, unpacked into an empty folder and used as the README says: its
-# ZEPOK.dll copied beside regina.exe and regina.dll of the tree's Regina for
-# Windows, its examples run there under wine. demo.rexx and crc32.rexx (of
-# the archive's own ZEPOK.dll and LICENSE.txt) must print what they print
-# on Linux, with the Linux library of the release preset, line for line.
-windows_archive() {
-  local name=$1 tree=$ZEPOK_BUILD/$1 version zip scratch folder regina file
-  version=$(sed -n 's/^project(ZEPOK VERSION \([0-9.]*\).*/\1/p' "$ZEPOK_ROOT/CMakeLists.txt")
-  zip=$tree/rexx-zepok-$version-$name.zip
-  say "packing the Windows archive $(basename "$zip")"
-  rm -f "$zip"
-  (cd "$tree" && logged "$ZEPOK_LOGS/$name.package.log" cpack -G ZIP) || return
-  [ -f "$zip" ] || { echo "cpack made no $zip" >&2; return 1; }
-  if [ -z "$(interpreter_rows "$name" tested)" ]; then
-    echo "the archive is not tried: this tree has no Regina for Windows ($(interpreter_rows "$name" skipped))"
-    return 0
-  fi
-  say "trying the archive as a user would: ZEPOK.dll beside Regina for Windows, demo.rexx and crc32.rexx under wine, against Linux"
-  need_build_packages
-  build_tree release || return
-  scratch=$(mktemp -d "${TMPDIR:-/tmp}/zepok-$name-archive.XXXXXX")
-  (cd "$scratch" && cmake -E tar xf "$zip") || { rm -rf "$scratch"; return 1; }
-  folder=$scratch/rexx-zepok-$version-$name
-  same "files in the archive" \
-    "$( (cd "$ZEPOK_ROOT/examples" && printf 'examples/%s\n' *.rexx
-        printf '%s\n' LICENSE.txt README.md ZEPOK.dll guide.md) | LC_ALL=C sort)" \
-    "$(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)"
-  # Regina for Windows as a user has it, and the package put beside it.
-  regina=$scratch/Regina
-  mkdir "$regina"
-  cp "$tree/regina-3.9.5/run/regina.exe" "$tree/regina-3.9.5/run/regina.dll" "$regina"
-  cp "$folder/ZEPOK.dll" "$regina"
-  same "demo.rexx from the archive" \
-    "$(cd "$ZEPOK_ROOT/examples" && REGINA_ADDON_DIR="$ZEPOK_BUILD/release" regina ./demo.rexx 2>&1)" \
-    "$(cd "$folder/examples" && "$tree/wine-run" "$regina/regina.exe" demo.rexx 2>&1 | tr -d '\r')"
-  for file in ZEPOK.dll LICENSE.txt; do
-    same "crc32.rexx of the archive's $file" \
-      "$(cd "$ZEPOK_ROOT/examples" && REGINA_ADDON_DIR="$ZEPOK_BUILD/release" regina ./crc32.rexx "$folder/$file" 2>&1)" \
-      "$(cd "$folder/examples" && "$tree/wine-run" "$regina/regina.exe" crc32.rexx "../$file" 2>&1 | tr -d '\r')"
-  done
-  "$tree/wine-run" --wait
-  rm -rf "$scratch"
-  checks_done
+  need_packages cmake ninja-build libregina3-dev googletest "g++-mingw-w64-$compiler" \
+    "binutils-mingw-w64-$compiler" wine wine32:i386 wine64 python3
+  say "building and testing $name: cmake --workflow --preset $name"
+  (cd "$ZEPOK_ROOT" && cmake --workflow --preset "$name")
 }

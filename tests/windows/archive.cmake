@@ -91,9 +91,10 @@ elseif(STEP STREQUAL install)
   message(STATUS "${INSTALLED}: regina.exe and regina.dll of ${REGINA}, and ZEPOK.dll of ${zip}")
 
 elseif(STEP STREQUAL run)
+  list(JOIN COMMAND " " said)
   execute_process(COMMAND ${COMMAND} WORKING_DIRECTORY ${folder}/${IN} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${COMMAND} ended with status ${status}")
+    message(FATAL_ERROR "${said} ended with status ${status}")
   endif()
 
 elseif(STEP STREQUAL compare)
@@ -107,7 +108,8 @@ elseif(STEP STREQUAL compare)
     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
   string(REPLACE "\r\n" "\n" output "${output}")
   if(NOT status EQUAL 0 OR NOT output STREQUAL expected OR NOT errors STREQUAL "")
-    message(FATAL_ERROR "${COMMAND}\nended with status ${status}, and printed\n${output}${errors}"
+    list(JOIN COMMAND " " said)
+    message(FATAL_ERROR "${said}\nended with status ${status}, and printed\n${output}${errors}"
       "where it should print\n${expected}")
   endif()
   message(STATUS "printed, as it should:\n${output}")
