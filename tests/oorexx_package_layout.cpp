@@ -25,7 +25,6 @@
 
 namespace {
 
-using zepok::oorexx::classic_routine;
 using zepok::oorexx::classic_string;
 using routine_entry = zepok::oorexx::routine_entry<RexxRoutineHandler>;
 using package_entry = zepok::oorexx::package_entry<RexxRoutineHandler>;
@@ -51,12 +50,10 @@ SAME_FIELD(classic_string, RXSTRING, strlength, strlength);
 SAME_FIELD(classic_string, RXSTRING, strptr, strptr);
 SAME_FIELD(classic_string, CONSTRXSTRING, strlength, strlength);
 SAME_FIELD(classic_string, CONSTRXSTRING, strptr, strptr);
-// ooRexx's classic routine and ours: the same parameters, strings of the
-// same layout.
+// ooRexx's classic routine: the parameters of the SAA form, in which the
+// package's routines are defined, with strings of the package's layout.
 static_assert(std::is_same_v<RexxRoutineHandler,
                              std::size_t(CONSTANT_STRING, std::size_t, PCONSTRXSTRING, CONSTANT_STRING, PRXSTRING)>);
-static_assert(std::is_same_v<classic_routine, std::size_t(const char*, std::size_t, const classic_string*, const char*,
-                                                          classic_string*)>);
 static_assert(std::is_same_v<CONSTANT_STRING, const char*>);
 
 static_assert(sizeof(routine_entry) == sizeof(RexxRoutineEntry));
