@@ -109,6 +109,12 @@ if(ZEPOK_BUILD_TESTS)
     endif()
     configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.in ${ZEPOK_WINE_RUN} @ONLY
       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    # The same for a prefix that no test uses, for the control of --left
+    # (tests/windows).
+    set(ZEPOK_WINE_RUN_CONTROL ${CMAKE_BINARY_DIR}/wine-run-control)
+    set(prefix ${CMAKE_BINARY_DIR}/wineprefix-control)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.in ${ZEPOK_WINE_RUN_CONTROL} @ONLY
+      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ZEPOK_WINE_RUN})
   else()
     message(WARNING "No wine found (Debian: wine, wine32:i386, wine64): the Windows tests cannot run here")
