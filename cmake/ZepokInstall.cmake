@@ -236,3 +236,10 @@ if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND ZEPOK_DEBIAN_ARCH)
 endif()
 include(CPack)
 
+# The install suite's tests (the preset install, packaging/CMakeLists.txt):
+# the packages that the deb workflows build and the install from source.
+option(ZEPOK_INSTALL_TESTS "Test the Debian packages and cmake --install (the preset install)" OFF)
+if(ZEPOK_INSTALL_TESTS AND NOT WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/ZepokTesting.cmake)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
+endif()
