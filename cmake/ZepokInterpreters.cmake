@@ -1,23 +1,38 @@
-# The REXX interpreters that run the REXX tests: one row each. Every REXX
-# test program, case file, example and snippet of the guide is registered
-# once per row that a build tree runs (cmake/ZepokRexxTests.cmake).
+# The REXX interpreters that run the REXX tests, one row each, and the
+# tests that run a REXX program through them, loading the library of this
+# build by its name "ZEPOK". Every REXX test program, case file, example
+# and snippet of the guide is registered once per row that a tree runs,
+# with the same programs and the same expected results.
 #
+# The interpreters that Debian has are the rows that every machine runs.
+# Those that Debian lacks are never built here: each is an installed one
+# that the user names, by a variable that the presets take from the
+# environment variable of the same name. These are all of them:
+#
+#   ZEPOK_REGINA        the regina of another installed Regina for Linux;
+#                       its row is named by the version that it reports,
+#                       regina-3.9.5 for a 3.9.5
+#   ZEPOK_OOREXX        the rexx of an installed ooRexx (without it, a rexx
+#                       on the PATH whose -v says Open Object Rexx):
+#                       the rows oorexx and oorexx-requires
+#   ZEPOK_REGINA_WIN32  a folder holding regina.exe and regina.dll of an
+#   ZEPOK_REGINA_WIN64  installed Regina for Windows, run under wine
+#
+# A row that cannot run here (nothing named, wine missing) is a skipped
+# test that says why (cmake/ZepokTesting.cmake).
+#
+# The table's columns:
 #   name        the row's name; a test NAME runs under it as ROW.NAME
-#               (oorexx.registration)
+#               (regina.refusals); regina-VERSION is named once its
+#               interpreter has said its version
 #   platform    the build trees it serves: host (Linux of this machine),
 #               i386, arm64, s390x (another Debian architecture,
 #               cmake/toolchain-linux-cross.cmake), win32, win64 (mingw-w64)
 #   kind        regina or oorexx: whose behaviour a test may be limited to
-#   version     the interpreter's version
 #   obtained    installed: Debian's package on this machine
-#               unpacked: Debian's package of that architecture, laid out by
-#                 packaging/fetch-target.sh in ZEPOK_TARGET_DIR
-#               built: from its source in ../shared, on this machine, once
-#                 per build tree
-#               cross-built: from its source in ../shared with mingw-w64,
-#                 once per build tree (cmake/regina-windows)
-#               installed-or-built: an installed one, else built from
-#                 ../shared (cmake/ZepokOoRexx.cmake)
+#               unpacked: Debian's package of that architecture, laid out
+#                 by packaging/fetch-target.sh in ZEPOK_TARGET_DIR
+#               named:VARIABLE: the installed one that VARIABLE names
 #   runs        native; qemu-user (ZEPOK_TARGET_DIR/run); wine (wine-run,
 #               cmake/ZepokWindows.cmake)
 #   library     how it finds the library under test: addon-dir (Regina's
@@ -33,33 +48,61 @@
 #               program's namespace before its first line); crlf (lines end
 #               in CR LF)
 #
-# A tree runs the rows of its platform that ZEPOK_INTERPRETERS names
-# (the presets choose; by default the first row of the platform). A row
-# whose interpreter cannot be had here (its source or wine missing) is
-# skipped, and configuring says so in one line.
+# A tree runs the rows of its platform that ZEPOK_INTERPRETERS names (the
+# presets choose; by default the first row of the platform).
+#
+# The functions for the tests:
+#   zepok_add_rexx_test(NAME PROGRAM [ARGUMENTS...])
+#       the test under every row of the tree
+#   zepok_add_interpreter_test(ROW NAME PROGRAM [ARGUMENTS...])
+#       the test under one of them
+#   zepok_rexx_test_only_under(INTERPRETER NAME)
+#   zepok_rexx_test_not_under(INTERPRETER NAME)
+#       for a test of some interpreters' own behaviour, called before the
+#       test is added: NAME is registered only under the rows INTERPRETER
+#       means, or under all but those (say why where it is called).
+#       INTERPRETER is a kind (regina, oorexx), a row's name
+#       (regina-3.9.5) or a host fact of rows (requires)
+#   zepok_rexx_test_properties(NAME PROPERTY VALUE...)
+#       set_tests_properties for NAME under every row that has it
+#   zepok_rexx_test_name(ROW NAME OUT)
+#       the name of test NAME under ROW, ROW.NAME, in the variable OUT
+#   zepok_row_is(ROW INTERPRETER OUT)
+#       whether INTERPRETER (as above) means ROW
+#   ZEPOK_REXX_INTERPRETERS
+#       the rows of the tree that can run here
+#
+# Every such test carries the labels "rexx" and its row's name. REXX
+# programs find the routines that several test programs share (check.rexx,
+# functions.rexx) in tests/rexx: Regina through REGINA_MACROS, ooRexx in
+# the calling program's own folder, which is the same.
+#
+# A test's command is, in this order: the rxapi wrapper (rows with the fact
+# rxapi), the sanitizer's runtime (below), ZEPOK_REXX_LAUNCHER, the
+# interpreter, and with-requires.rex (rows with the fact requires).
 #
 # Adding an interpreter is one row here, and, if it is obtained, run or
 # finds the library in a way no row has yet, that way below.
 include_guard(GLOBAL)
 
 set(zepok_interpreter_table
-  # name        platform kind   version obtained           runs      library   facts
-  "regina       host     regina 3.6     installed          native    addon-dir -"
-  "regina-3.9.5 host     regina 3.9.5   built              native    addon-dir -"
-  "oorexx       host     oorexx 5.3.0   installed-or-built native    loader    rxapi"
-  "oorexx-requires host   oorexx 5.3.0   installed-or-built native    loader    rxapi,requires"
-  "regina       i386     regina 3.6     unpacked           native    addon-dir -"
-  "regina       arm64    regina 3.6     unpacked           qemu-user addon-dir -"
-  "regina       s390x    regina 3.6     unpacked           qemu-user addon-dir -"
-  "regina-3.9.5 win32    regina 3.9.5   cross-built        wine      beside    crlf"
-  "regina-3.9.5 win64    regina 3.9.5   cross-built        wine      beside    crlf"
+  # name          platform kind   obtained                 runs      library   facts
+  "regina          host    regina installed                native    addon-dir -"
+  "regina-VERSION  host    regina named:ZEPOK_REGINA       native    addon-dir -"
+  "oorexx          host    oorexx named:ZEPOK_OOREXX       native    loader    rxapi"
+  "oorexx-requires host    oorexx named:ZEPOK_OOREXX       native    loader    rxapi,requires"
+  "regina          i386    regina unpacked                 native    addon-dir -"
+  "regina          arm64   regina unpacked                 qemu-user addon-dir -"
+  "regina          s390x   regina unpacked                 qemu-user addon-dir -"
+  "regina-3.9.5    win32   regina cross-built              wine      beside    crlf"
+  "regina-3.9.5    win64   regina cross-built              wine      beside    crlf"
 )
 
-# Where the sources of the rows that are built come from.
-get_filename_component(source ${PROJECT_SOURCE_DIR}/../shared/regina/regina-3.9.5-src.tar.xz ABSOLUTE)
-set(ZEPOK_REGINA_SOURCE ${source} CACHE FILEPATH
-  "Source archive of Regina 3.9.5, built for the regina-3.9.5 rows")
-include(${CMAKE_CURRENT_LIST_DIR}/ZepokOoRexx.cmake)   # ooRexx's: ZEPOK_OOREXX
+set(ZEPOK_REGINA "" CACHE FILEPATH
+  "The regina of another installed Regina for Linux, for a second Regina row (empty: none)")
+include(${CMAKE_CURRENT_LIST_DIR}/ZepokOoRexx.cmake)   # ZEPOK_OOREXX
+set(ZEPOK_REXX_LAUNCHER "" CACHE STRING
+  "Command (a list) put before the interpreter in every REXX test, e.g. valgrind;-q")
 
 # This tree's platform.
 if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -83,7 +126,7 @@ foreach(row IN LISTS zepok_interpreter_table)
   list(GET fields 0 name)
   list(APPEND zepok_platform_rows ${name})
   set(index 2)
-  foreach(field IN ITEMS kind version obtained runs library facts)
+  foreach(field IN ITEMS kind obtained runs library facts)
     list(GET fields ${index} zepok_row_${name}_${field})
     math(EXPR index "${index} + 1")
   endforeach()
@@ -103,9 +146,10 @@ endforeach()
 
 # ---- Obtaining each row's interpreter ---------------------------------
 # Each way sets zepok_command (the interpreter's command, a list),
-# zepok_about (a few words for the configure log) and, where the loader
-# must be told, zepok_libraries (the folders of the interpreter's own
-# libraries); or zepok_missing (why the row cannot run here).
+# zepok_about (a few words for the configure log), where the loader must be
+# told, zepok_libraries (the folders of the interpreter's own libraries),
+# and where the row is named by its version, zepok_name; or zepok_missing
+# (why the row cannot run here).
 
 function(zepok_obtain_installed name)
   find_program(REGINA_EXECUTABLE regina)
@@ -114,7 +158,7 @@ function(zepok_obtain_installed name)
     return()
   endif()
   set(zepok_command ${REGINA_EXECUTABLE} PARENT_SCOPE)
-  set(zepok_about "${REGINA_EXECUTABLE}, installed" PARENT_SCOPE)
+  set(zepok_about "${REGINA_EXECUTABLE}, Debian's" PARENT_SCOPE)
 endfunction()
 
 function(zepok_obtain_unpacked name)
@@ -138,10 +182,69 @@ function(zepok_obtain_unpacked name)
   set(zepok_about "Debian's ${ZEPOK_DEBIAN_ARCH} Regina unpacked in ${ZEPOK_TARGET_DIR}" PARENT_SCOPE)
 endfunction()
 
+# Another installed Regina for Linux, run with its own libregina: a
+# regina whose own library folder is not first on the loader's path loads
+# Debian's libregina.so.3 and is Regina 3.6. Its library is beside it or in
+# its prefix's lib/.
+function(zepok_obtain_named_regina name variable)
+  set(regina "${${variable}}")
+  if(NOT regina)
+    set(zepok_missing "no other Regina named (${variable})" PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT EXISTS "${regina}" OR IS_DIRECTORY "${regina}")
+    set(zepok_missing "${variable}=${regina} is no file" PARENT_SCOPE)
+    return()
+  endif()
+  get_filename_component(folder "${regina}" DIRECTORY)
+  get_filename_component(prefix "${folder}" DIRECTORY)
+  set(libraries "")
+  foreach(candidate IN ITEMS "${folder}" "${prefix}/lib" "${prefix}/lib64")
+    file(GLOB found "${candidate}/libregina.so*")
+    if(found)
+      set(libraries "${candidate}")
+      break()
+    endif()
+  endforeach()
+  # Regina says its version on standard error: REXX-Regina_3.9.5(MT) ...
+  execute_process(COMMAND env "LD_LIBRARY_PATH=${libraries}" "${regina}" -v
+    OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status TIMEOUT 20)
+  if(NOT said MATCHES "REXX-Regina_([0-9]+(\\.[0-9]+)*)")
+    string(STRIP "${said}" said)
+    set(zepok_missing "${variable}=${regina} is no Regina (regina -v: ${said}${status})" PARENT_SCOPE)
+    return()
+  endif()
+  set(zepok_name regina-${CMAKE_MATCH_1} PARENT_SCOPE)
+  set(zepok_command "${regina}" PARENT_SCOPE)
+  set(zepok_libraries ${libraries} PARENT_SCOPE)
+  if(libraries)
+    set(zepok_about "${regina}, with its library in ${libraries}" PARENT_SCOPE)
+  else()
+    set(zepok_about "${regina}, with the system's libregina" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# One ooRexx for every row that names it.
+function(zepok_obtain_named_oorexx name variable)
+  zepok_oorexx()
+  if(NOT zepok_oorexx)
+    set(zepok_missing "${zepok_oorexx_missing}" PARENT_SCOPE)
+    return()
+  endif()
+  set(zepok_command ${zepok_oorexx} PARENT_SCOPE)
+  set(zepok_about "${zepok_oorexx}, ${zepok_oorexx_from}" PARENT_SCOPE)
+  # For the rxapi fact below.
+  set(zepok_private_rxapi ${zepok_private_rxapi} PARENT_SCOPE)
+  set(zepok_rxapi_root ${zepok_rxapi_root} PARENT_SCOPE)
+endfunction()
+
 # Regina 3.9.5 from its source archive, into the tree as the external
 # project NAME, whose prefix is the folder NAME; the arguments are
 # ExternalProject_Add's for its steps. Sets zepok_missing where there is no
 # archive.
+get_filename_component(source ${PROJECT_SOURCE_DIR}/../shared/regina/regina-3.9.5-src.tar.xz ABSOLUTE)
+set(ZEPOK_REGINA_SOURCE ${source} CACHE FILEPATH
+  "Source archive of Regina 3.9.5, built for the regina-3.9.5 rows")
 function(zepok_regina_project name)
   if(NOT EXISTS ${ZEPOK_REGINA_SOURCE})
     set(zepok_missing "no source at ${ZEPOK_REGINA_SOURCE}" PARENT_SCOPE)
@@ -155,26 +258,6 @@ function(zepok_regina_project name)
     ${ARGN}
     INSTALL_COMMAND ""
     LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_OUTPUT_ON_FAILURE ON)
-endfunction()
-
-# Built with its own configure and make: one make job (its makefile moves
-# objects aside and back, and races). Its `make install` stops short; the
-# built tree is used as it is, its libregina.so found through the tests'
-# LD_LIBRARY_PATH.
-function(zepok_obtain_built name)
-  zepok_regina_project(${name}
-    BUILD_IN_SOURCE ON
-    CONFIGURE_COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR>
-    BUILD_COMMAND make -j1
-    BUILD_BYPRODUCTS <SOURCE_DIR>/regina)
-  if(zepok_missing)
-    set(zepok_missing ${zepok_missing} PARENT_SCOPE)
-    return()
-  endif()
-  ExternalProject_Get_Property(${name} SOURCE_DIR)
-  set(zepok_command ${SOURCE_DIR}/regina PARENT_SCOPE)
-  set(zepok_libraries ${SOURCE_DIR} PARENT_SCOPE)
-  set(zepok_about "built from ${ZEPOK_REGINA_SOURCE} in ${SOURCE_DIR}" PARENT_SCOPE)
 endfunction()
 
 # Cross-built by cmake/regina-windows with this tree's toolchain; then
@@ -204,22 +287,232 @@ function(zepok_obtain_cross_built name)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${run}
     COMMAND ${CMAKE_COMMAND} -E copy ${BINARY_DIR}/regina.exe ${BINARY_DIR}/regina.dll $<TARGET_FILE:ZEPOK> ${run}
     DEPENDS ${BINARY_DIR}/regina.exe ${BINARY_DIR}/regina.dll ZEPOK
-    COMMENT "Putting ZEPOK.dll beside Regina ${zepok_row_${name}_version}'s regina.dll")
+    COMMENT "Putting ZEPOK.dll beside Regina's regina.dll")
   add_custom_target(${name}_with_zepok ALL DEPENDS ${files})
   set(zepok_command ${ZEPOK_WINE_RUN} ${run}/regina.exe PARENT_SCOPE)
   set(zepok_about "cross-built from ${ZEPOK_REGINA_SOURCE}, in ${run} with ZEPOK.dll" PARENT_SCOPE)
 endfunction()
 
-# One ooRexx for every row that names it.
-function(zepok_obtain_installed_or_built name)
-  zepok_oorexx()
-  if(NOT zepok_oorexx)
-    set(zepok_missing "${zepok_oorexx_missing}" PARENT_SCOPE)
+# ---- The rows of this tree ---------------------------------------------
+
+# The interpreter is not instrumented: for a library built with
+# AddressSanitizer or ThreadSanitizer (g++) that sanitizer's runtime has to
+# be loaded first. It is preloaded here alone, by env just before the
+# interpreter, so that no other program of a test's command has it (a
+# wrapper, or the script that tells the streams apart, is no program under
+# test); what the interpreter starts, its shell commands and ooRexx's
+# rxapi, inherits it.
+set(zepok_preload "")
+foreach(sanitizer IN ITEMS address thread)
+  string(REPLACE "address" "asan" runtime ${sanitizer})
+  string(REPLACE "thread" "tsan" runtime ${runtime})
+  if(ZEPOK_SANITIZER MATCHES ${sanitizer})
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=lib${runtime}.so
+      OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(zepok_preload env LD_PRELOAD=${runtime_path})
+  endif()
+endforeach()
+
+# Each row of the tree: obtained, then its command, the environment of its
+# tests, their labels, their fixtures and their line end, as
+# zepok_ROW_FIELD under the row's own name.
+set(ZEPOK_REXX_INTERPRETERS "")
+set(zepok_rows_about "")
+set(zepok_fixtures "")
+foreach(row IN LISTS ZEPOK_INTERPRETERS)
+  set(zepok_command "")
+  set(zepok_libraries "")
+  set(zepok_missing "")
+  set(zepok_name ${row})
+  set(obtained ${zepok_row_${row}_obtained})
+  if(obtained MATCHES "^named:(.*)$")
+    cmake_language(CALL zepok_obtain_named_${zepok_row_${row}_kind} ${row} ${CMAKE_MATCH_1})
+  else()
+    string(REPLACE "-" "_" obtain ${obtained})
+    cmake_language(CALL zepok_obtain_${obtain} ${row})
+  endif()
+  if(zepok_missing)
+    zepok_add_skipped_test(${row} "${zepok_missing}" rexx ${row})
+    message(STATUS "REXX interpreter row ${row} skipped: ${zepok_missing}")
+    continue()
+  endif()
+  # A row named by its version takes the table's fields under that name.
+  if(NOT zepok_name STREQUAL row)
+    if(zepok_name IN_LIST zepok_platform_rows OR zepok_name IN_LIST ZEPOK_REXX_INTERPRETERS)
+      message(FATAL_ERROR "Row ${row} is ${zepok_name}, which the tree has already")
+    endif()
+    foreach(field IN ITEMS kind obtained runs library facts)
+      set(zepok_row_${zepok_name}_${field} "${zepok_row_${row}_${field}}")
+    endforeach()
+    set(row ${zepok_name})
+  endif()
+  list(APPEND ZEPOK_REXX_INTERPRETERS ${row})
+  list(APPEND zepok_rows_about "${row} (${zepok_about})")
+
+  list(PREPEND zepok_command ${zepok_preload} ${ZEPOK_REXX_LAUNCHER})
+  # The loader's path: the folder of the library under test, where the row
+  # finds it so, then the interpreter's own libraries.
+  set(environment "")
+  set(library_dir $<TARGET_FILE_DIR:ZEPOK>)
+  set(loader_path ${zepok_libraries})
+  if(zepok_row_${row}_library STREQUAL addon-dir)
+    # Regina searches its add-on folder before the loader's paths: an
+    # installed copy of the package must not stand in for the one under test.
+    list(APPEND environment "REGINA_ADDON_DIR=${library_dir}")
+    list(PREPEND loader_path ${library_dir})
+  elseif(zepok_row_${row}_library STREQUAL loader)
+    list(PREPEND loader_path ${library_dir})
+  elseif(NOT zepok_row_${row}_library STREQUAL beside)
+    message(FATAL_ERROR "Row ${row}: no way of finding the library called ${zepok_row_${row}_library}")
+  endif()
+  if(loader_path)
+    list(JOIN loader_path ":" loader_path)
+    list(APPEND environment "LD_LIBRARY_PATH=${loader_path}")
+  endif()
+  if(zepok_row_${row}_kind STREQUAL regina)
+    list(APPEND environment "REGINA_MACROS=${PROJECT_SOURCE_DIR}/tests/rexx")
+  endif()
+  set(fixtures "")
+  set(line_end "\n")
+  foreach(fact IN LISTS zepok_row_${row}_facts)
+    if(fact STREQUAL rxapi)
+      list(PREPEND zepok_command ${zepok_private_rxapi} ${zepok_rxapi_root})
+      list(APPEND fixtures zepok_rxapi)
+    elseif(fact STREQUAL requires)
+      list(APPEND zepok_command ${PROJECT_SOURCE_DIR}/cmake/with-requires.rex)
+    elseif(fact STREQUAL crlf)
+      set(line_end "\r\n")
+    elseif(NOT fact STREQUAL "-")
+      message(FATAL_ERROR "Row ${row}: no host fact called ${fact}")
+    endif()
+  endforeach()
+  if(zepok_row_${row}_runs STREQUAL wine)
+    list(APPEND fixtures zepok_wine)
+  endif()
+  set(zepok_${row}_command ${zepok_command})
+  set(zepok_${row}_environment ${environment})
+  set(zepok_${row}_labels rexx ${row})
+  set(zepok_${row}_fixtures ${fixtures})
+  set(zepok_${row}_line_end "${line_end}")
+  list(APPEND zepok_fixtures ${fixtures})
+endforeach()
+list(JOIN zepok_rows_about ", " about)
+if(NOT about)
+  set(about none)
+endif()
+message(STATUS "REXX interpreters: ${about}")
+
+# Nothing that the interpreters started may outlive the tests: an rxapi
+# daemon under this tree's folder (private-rxapi.sh ROOT stops any it
+# finds, and fails), wine's server or programs of this tree's prefix
+# (wine-run --left). A last test of each checks it, after every test that
+# could start one, and alone.
+list(REMOVE_DUPLICATES zepok_fixtures)
+foreach(fixture IN LISTS zepok_fixtures)
+  if(fixture STREQUAL zepok_rxapi)
+    set(command ${zepok_private_rxapi} ${zepok_rxapi_root})
+  elseif(fixture STREQUAL zepok_wine)
+    set(command ${ZEPOK_WINE_RUN} --left)
+  endif()
+  string(REPLACE "zepok_" "interpreters.nothing_left." test ${fixture})
+  add_test(NAME ${test} COMMAND ${command})
+  set_tests_properties(${test} PROPERTIES
+    FIXTURES_CLEANUP ${fixture} RUN_SERIAL TRUE LABELS "rexx;${ZEPOK_REXX_INTERPRETERS}")
+endforeach()
+
+# ---- The tests ---------------------------------------------------------
+
+function(zepok_rexx_test_name row name out)
+  set(${out} ${row}.${name} PARENT_SCOPE)
+endfunction()
+
+# Whether ROW is meant by INTERPRETER (see above), in OUT.
+function(zepok_row_is row interpreter out)
+  if(interpreter STREQUAL row OR interpreter STREQUAL zepok_row_${row}_kind
+     OR interpreter IN_LIST zepok_row_${row}_facts)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The rows that a test of some interpreters' own behaviour is limited to
+# are kept, before it is added, as the global properties
+# zepok_only_under_NAME and zepok_not_under_NAME.
+function(zepok_limit_rexx_test how interpreter name)
+  foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
+    zepok_rexx_test_name(${row} ${name} test)
+    if(TEST ${test})
+      message(FATAL_ERROR "zepok_rexx_test_${how}(${interpreter} ${name}) after ${test} was added: call it first")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY zepok_${how}_${name} ${interpreter})
+endfunction()
+function(zepok_rexx_test_only_under interpreter name)
+  zepok_limit_rexx_test(only_under ${interpreter} ${name})
+endfunction()
+function(zepok_rexx_test_not_under interpreter name)
+  zepok_limit_rexx_test(not_under ${interpreter} ${name})
+endfunction()
+
+# Whether the test NAME is to be registered under ROW, in OUT.
+function(zepok_rexx_test_under row name out)
+  set(${out} TRUE PARENT_SCOPE)
+  get_property(only GLOBAL PROPERTY zepok_only_under_${name})
+  foreach(interpreter IN LISTS only)
+    zepok_row_is(${row} ${interpreter} meant)
+    if(NOT meant)
+      set(${out} FALSE PARENT_SCOPE)
+    endif()
+  endforeach()
+  get_property(not GLOBAL PROPERTY zepok_not_under_${name})
+  foreach(interpreter IN LISTS not)
+    zepok_row_is(${row} ${interpreter} meant)
+    if(meant)
+      set(${out} FALSE PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
+function(zepok_add_interpreter_test row name program)
+  if(NOT row IN_LIST ZEPOK_REXX_INTERPRETERS)
     return()
   endif()
-  set(zepok_command ${zepok_oorexx} PARENT_SCOPE)
-  set(zepok_about "${zepok_oorexx}, ${zepok_oorexx_from}" PARENT_SCOPE)
-  # ZepokOoRexx.cmake's facts, for the rxapi fact below.
-  set(zepok_private_rxapi ${zepok_private_rxapi} PARENT_SCOPE)
-  set(zepok_rxapi_root ${zepok_rxapi_root} PARENT_SCOPE)
+  zepok_rexx_test_under(${row} ${name} under)
+  if(NOT under)
+    return()
+  endif()
+  zepok_rexx_test_name(${row} ${name} test)
+  add_test(NAME ${test} COMMAND ${zepok_${row}_command} ${program} ${ARGN})
+  set_tests_properties(${test} PROPERTIES
+    ENVIRONMENT "${zepok_${row}_environment}"
+    LABELS "${zepok_${row}_labels}"
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/rexx)
+  if(zepok_${row}_fixtures)
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED "${zepok_${row}_fixtures}")
+  endif()
+endfunction()
+
+function(zepok_add_rexx_test name program)
+  foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
+    zepok_add_interpreter_test(${row} ${name} ${program} ${ARGN})
+  endforeach()
+endfunction()
+
+# A pattern of the whole output (PASS_REGULAR_EXPRESSION) names its line
+# ends as the host writes them.
+function(zepok_rexx_test_properties name)
+  # ARGN would lose the escape of a ; in a value (a pattern, for example).
+  cmake_parse_arguments(PARSE_ARGV 1 property "" "" "")
+  foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
+    zepok_rexx_test_name(${row} ${name} test)
+    if(NOT TEST ${test})
+      continue()
+    endif()
+    set(properties "${property_UNPARSED_ARGUMENTS}")
+    if(NOT zepok_${row}_line_end STREQUAL "\n" AND properties MATCHES "^PASS_REGULAR_EXPRESSION;")
+      string(REPLACE "\n" "${zepok_${row}_line_end}" properties "${properties}")
+    endif()
+    set_tests_properties(${test} PROPERTIES ${properties})
+  endforeach()
 endfunction()
