@@ -68,7 +68,9 @@ if(WIN32)
   zepok_install_text(. ${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
 else()
   # The add-on folder carries the interpreter's major.minor version, read
-  # from the name of the library the package links against.
+  # from the file name of the interpreter's library that CMake found
+  # (REGINA_LIBRARY: libregina.so, a link to libregina.so.3.6 on Debian 12).
+  # The package is not linked with it (see the ZEPOK target).
   get_filename_component(regina_library_file ${REGINA_LIBRARY} REALPATH)
   if(regina_library_file MATCHES "libregina\\.so\\.([0-9]+\\.[0-9]+)")
     set(regina_version ${CMAKE_MATCH_1})
@@ -240,3 +242,11 @@ if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND ZEPOK_DEBIAN_ARCH)
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackCrossConfig.cmake)
 endif()
 include(CPack)
+
+# The install suite's tests (the preset install, packaging/CMakeLists.txt):
+# the packages that the deb workflows build and the install from source.
+option(ZEPOK_INSTALL_TESTS "Test the Debian packages and cmake --install (the preset install)" OFF)
+if(ZEPOK_INSTALL_TESTS AND NOT WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/ZepokTesting.cmake)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
+endif()
