@@ -5,6 +5,8 @@
 // pair up as "zepok/X" and "std/X"; scripts/bench.sh turns each pair into a
 // ratio.
 #include "cases.h"
+#include "number_reading.h"
+#include "result_writing.h"
 #include "standin_interpreter.h"
 
 #include <benchmark/benchmark.h>

@@ -6,12 +6,13 @@
 //   numsub(3, 5)         -> '2'
 //   num2dec('d-1')       -> '>4294967294'   (the all-ones value is marked)
 //
-// This header is the library's inside view: the exported entry points and
-// the table that names them, the one way in which numbers are read
+// This header is the library's interface, for its own code and its tests:
+// the exported entry points and the table that names them, ooRexx's
+// package entry, and what the one way in which numbers are read
 // (convert_argument) and the one door through which results leave
-// (write_result, with render_digits). How these two read and write a
-// machine word at a time is in number_reading.h and result_writing.h,
-// which this header includes at its end.
+// (write_result) promise. How the two read and write a machine word at a
+// time is private to the library: src/number_reading.h and
+// src/result_writing.h, which the code that uses them includes.
 #ifndef ZEPOK_H
 #define ZEPOK_H
 
@@ -139,35 +140,25 @@ private:
 // sign, "0x" in base 16 when a hex digit follows, then digits until the
 // first character that is none. A minus sign negates modulo 2^32 ("-1"
 // reads as all_ones); overflow saturates at all_ones, whatever the sign,
-// and sets the indicator. A text with no digits reads as 0.
+// and sets the indicator. A text with no digits reads as 0. Defined in
+// src/number_reading.h.
 template <unsigned base>
 inline argument_value convert_argument(std::string_view text) noexcept;
 
 // ---- Writing results ---------------------------------------------------
 
-// How many digits the value has in base 2, 8, 10 or 16, at least one.
-template <unsigned base>
-constexpr std::size_t digit_count(std::uint32_t value) noexcept;
-
-// Writes the value's digit_count<base> digits in base 2, 8, 10 or 16,
-// upper case, so that the last one ends just before `end`.
-template <unsigned base>
-inline void render_digits(std::uint32_t value, char* end) noexcept;
-
-// Writes the value's digits in the base, after the overflow marker ">" if
-// `marked`, and a NUL into the result buffer, and sets its length: the text
-// of printf's "%lu" or ">%lu" in base 10, of "%s" or ">%s" with the digit
-// text in the others. The buffer's capacity is the result's strlength on
-// entry; where that is too small, or strptr is NULL, the text goes into a
-// block from RexxAllocateMemory, which the interpreter frees. Returns
-// invalid_call, having written nothing, only when that allocation fails;
-// otherwise call_served.
+// Writes the value's digits in base 2, 8, 10 or 16, upper case, after the
+// overflow marker ">" if `marked`, and a NUL into the result buffer, and
+// sets its length: the text of printf's "%lu" or ">%lu" in base 10, of
+// "%s" or ">%s" with the digit text in the others. The buffer's capacity is
+// the result's strlength on entry; where that is too small, or strptr is
+// NULL, the text goes into a block from RexxAllocateMemory, which the
+// interpreter frees. Returns invalid_call, having written nothing, only
+// when that allocation fails; otherwise call_served. Defined in
+// src/result_writing.h.
 template <unsigned base>
 inline APIRET write_result(RXSTRING& result, bool marked, std::uint32_t value) noexcept;
 
 }  // namespace zepok
-
-#include "number_reading.h"
-#include "result_writing.h"
 
 #endif

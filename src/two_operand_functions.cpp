@@ -6,6 +6,8 @@
 // An argument above 4294967295 makes numadd, numsub, numprod, numor,
 // numand and numxor return the error value 4294967295; numdiv and nummod
 // return it for a zero divisor.
+#include "number_reading.h"
+#include "result_writing.h"
 #include "zepok.h"
 
 namespace zepok {

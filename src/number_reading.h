@@ -1,5 +1,6 @@
-// How convert_argument (zepok.h) reads a number: the definitions behind its
-// declaration there, which zepok.h includes at its end.
+// How convert_argument reads a number: the definition behind its
+// declaration in zepok.h, private to the library. Included by the code
+// that reads numbers and by the tests of the reading.
 //
 // An argument that is nothing but digits, up to sixteen of them (the usual
 // one), is read a machine word at a time with no loop: eight characters are
@@ -18,11 +19,8 @@
 #ifndef ZEPOK_NUMBER_READING_H
 #define ZEPOK_NUMBER_READING_H
 
-#ifndef ZEPOK_H
-#error "include zepok.h, which includes this file"
-#endif
-
 #include "byte_order.h"
+#include "zepok.h"
 
 #include <cstddef>
 #include <cstdint>
