@@ -19,6 +19,7 @@
 #define INCL_RXFUNC
 #include <rexxsaa.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -79,7 +80,7 @@ struct package_function {
 
 // The functions, in the order in which numinit registers them and
 // numdrop removes them.
-inline constexpr package_function package_function_names[] = {
+inline constexpr package_function package_functions[] = {
     {"num2dec", num2dec, function_kind::conversion},   {"num2hex", num2hex, function_kind::conversion},
     {"num2oct", num2oct, function_kind::conversion},   {"num2bin", num2bin, function_kind::conversion},
     {"numinit", numinit, function_kind::registration}, {"numdrop", numdrop, function_kind::registration},
@@ -89,6 +90,15 @@ inline constexpr package_function package_function_names[] = {
     {"numand", numand, function_kind::two_operand},    {"numxor", numxor, function_kind::two_operand},
     {"numshl", numshl, function_kind::two_operand},    {"numshr", numshr, function_kind::two_operand},
 };
+
+// Their names alone, in the same order: what numinit registers and numdrop
+// removes.
+inline constexpr std::array<const char*, std::size(package_functions)> package_function_names = [] {
+    std::array<const char*, std::size(package_functions)> names{};
+    auto name = names.begin();
+    for (const package_function& function : package_functions) *name++ = function.name;
+    return names;
+}();
 
 inline constexpr APIRET call_served = 0;
 inline constexpr APIRET invalid_call = 40;  // REXX: incorrect call to routine
@@ -116,12 +126,21 @@ inline std::string_view text_of(const RXSTRING& argument) noexcept {
 // word: the value in the low 32 bits, the indicator in bit 32, so that a
 // caller folds the indicators of its arguments with one "or". The flag
 // belongs to the call that reads the number and never outlives it.
+//
+// Not a plain struct {value, overflowed}: with g++ 12 that makes calls
+// dearer, counted through regina as doc/performance.md counts. With a
+// bool, whose three bytes of padding g++ keeps through each merge of the
+// fast and the general path, every call of a function that gives the
+// error value adds 22 to 31 instructions more (numadd(12, 30): +145
+// against +118); with a 32-bit flag, which has none, g++ packs the two
+// into one register at each return of the general path, and the calls
+// move by -2 to +3 (num2hex('b1...10'): +254 against +251).
 class argument_value {
 public:
     static constexpr argument_value of(std::uint32_t value) noexcept { return argument_value{value}; }
     static constexpr argument_value overflow() noexcept { return argument_value{std::uint64_t{1} << 32 | all_ones}; }
-    // An exact value, which overflows above all_ones.
-    static constexpr argument_value checked(std::uint64_t value) noexcept {
+    // An exact value, saturated: above all_ones, an overflow.
+    static constexpr argument_value saturated(std::uint64_t value) noexcept {
         return value > all_ones ? overflow() : argument_value{value};
     }
 

@@ -194,7 +194,7 @@ template <unsigned base>
     } else if (text.size() > 8 && text.size() <= 16) {
         std::uint64_t value;
         if (detail::read_nine_to_sixteen_digits<base>(text.data(), text.size(), value))
-            return argument_value::checked(value);
+            return argument_value::saturated(value);
     }
     return detail::convert_any_text<base>(text);
 }

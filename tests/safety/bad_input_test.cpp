@@ -126,7 +126,7 @@ TEST_P(BadInput, EveryCallIsDefinedAndStaysInItsBuffer) {
     std::size_t calls = 0;
     int reported = 0;
     for (const row& r : rows)
-        for (const auto& function : zepok::package_function_names)
+        for (const auto& function : zepok::package_functions)
             for (const auto& buffer : r.every_buffer ? all_buffers : some_buffers) {
                 ++calls;
                 const auto v = zepok_test::judge(function, r.arguments, buffer);

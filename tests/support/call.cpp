@@ -101,9 +101,9 @@ verdict judge(const zepok::package_function& function, const std::vector<argumen
         if (!seen.buffer_untouched) fault("wrote into the result buffer");
         std::vector<standin_interpreter::registration> every;
         std::vector<std::string> names;
-        for (const auto& f : zepok::package_function_names) {
-            every.push_back({f.name, "ZEPOK", f.name});
-            names.emplace_back(f.name);
+        for (const char* name : zepok::package_function_names) {
+            every.push_back({name, "ZEPOK", name});
+            names.emplace_back(name);
         }
         const bool init = std::string_view(function.name) == "numinit";
         if (init ? seen.registered != every || !seen.deregistered.empty()
@@ -150,7 +150,7 @@ std::string printable(const std::string& text) {
 }  // namespace
 
 const zepok::package_function& function_named(std::string_view name) {
-    for (const auto& function : zepok::package_function_names)
+    for (const auto& function : zepok::package_functions)
         if (name == function.name) return function;
     std::abort();  // a test names a function the package does not have
 }
