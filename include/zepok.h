@@ -9,7 +9,7 @@
 // This header is the library's interface, for its own code and its tests:
 // the exported entry points and the table that names them, ooRexx's
 // package entry, and what the one way in which numbers are read
-// (convert_argument) and the one door through which results leave
+// (convert_argument) and the one door through which every result leaves
 // (write_result) promise. How the two read and write a machine word at a
 // time is private to the library: src/number_reading.h and
 // src/result_writing.h, which the code that uses them includes.
@@ -177,6 +177,13 @@ inline argument_value convert_argument(std::string_view text) noexcept;
 // src/result_writing.h.
 template <unsigned base>
 inline APIRET write_result(RXSTRING& result, bool marked, std::uint32_t value) noexcept;
+
+// The empty result: its length set to 0, nothing written into the buffer,
+// which may be none. Always call_served.
+inline APIRET write_result(RXSTRING& result) noexcept {
+    result.strlength = 0;
+    return call_served;
+}
 
 }  // namespace zepok
 

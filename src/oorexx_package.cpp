@@ -38,8 +38,7 @@ static_assert(sizeof(RXSTRING) == sizeof(classic_string) &&
 // the exported ones do.
 APIRET APIENTRY loaded_package_registration(PCSZ, ULONG argc, PRXSTRING, PCSZ, PRXSTRING result) {
     if (argc != 0) return zepok::invalid_call;
-    result->strlength = 0;
-    return zepok::call_served;
+    return zepok::write_result(*result);
 }
 
 using routine_entry = zepok::oorexx::routine_entry<RexxFunctionHandler>;
