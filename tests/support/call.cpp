@@ -43,10 +43,7 @@ observation observe(RexxFunctionHandler* function, const std::vector<argument>& 
     out.buffer_replaced = result.strptr != begin;
     out.descriptor_kept = !out.buffer_replaced && result.strlength == call.capacity();
     out.buffer_untouched = guarded(begin, end);
-    if (out.rc == 0 && result.strptr != nullptr) {
-        out.text.assign(result.strptr, result.strlength);
-        out.terminated = result.strptr[result.strlength] == '\0';
-    }
+    if (out.rc == 0 && result.strptr != nullptr) out.text.assign(result.strptr, result.strlength);
     if (begin == nullptr)
         out.nothing_past_text = true;
     else if (out.buffer_replaced)
@@ -68,6 +65,11 @@ observation observe(RexxFunctionHandler* function, const std::vector<argument>& 
     for (const auto& block : interpreter.blocks) out.allocations.push_back(block.size);
     out.result_in_block = !interpreter.blocks.empty() && interpreter.blocks.back().address == result.strptr &&
                           interpreter.blocks.back().size > out.text.size();
+    // The byte after the text is read only where it lies in the memory that
+    // holds the text: an empty result in a buffer of no capacity has none.
+    const bool after_text_in_buffer = result.strptr == begin && result.strlength < call.capacity();
+    if (out.rc == 0 && result.strptr != nullptr && (after_text_in_buffer || out.result_in_block))
+        out.terminated = result.strptr[result.strlength] == '\0';
     standin_interpreter::clear();
     return out;
 }
@@ -101,9 +103,9 @@ verdict judge(const zepok::package_function& function, const std::vector<argumen
         if (!seen.buffer_untouched) fault("wrote into the result buffer");
         std::vector<standin_interpreter::registration> every;
         std::vector<std::string> names;
-        for (const auto& f : zepok::package_function_names) {
-            every.push_back({f.name, "ZEPOK", f.name});
-            names.emplace_back(f.name);
+        for (const char* name : zepok::package_function_names) {
+            every.push_back({name, "ZEPOK", name});
+            names.emplace_back(name);
         }
         const bool init = std::string_view(function.name) == "numinit";
         if (init ? seen.registered != every || !seen.deregistered.empty()
@@ -127,7 +129,7 @@ verdict judge(const zepok::package_function& function, const std::vector<argumen
 }
 
 const zepok::package_function& function_named(std::string_view name) {
-    for (const auto& function : zepok::package_function_names)
+    for (const auto& function : zepok::package_functions)
         if (name == function.name) return function;
     std::abort();  // a test names a function the package does not have
 }
