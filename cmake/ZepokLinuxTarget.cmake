@@ -16,6 +16,10 @@
 # tree, and again when the list below changes. ZEPOK_TARGET_RUNS says how
 # ARCH's programs run here, native or qemu-user, as the interpreter rows
 # name it (cmake/ZepokInterpreters.cmake).
+#
+# A tree with tests has the test same_platform: every ELF file that its
+# build made is of ARCH, of the class, byte order and machine of ARCH's
+# own regina (cmake/same_platform.cmake).
 include_guard(GLOBAL)
 
 # Its own variables stay here; ZEPOK_TARGET_RUNS is for the rest.
@@ -133,5 +137,24 @@ if(tests)
   if(NOT GTest_FOUND)
     message(FATAL_ERROR "No GoogleTest for ${arch}: install libgtest-dev:${arch}")
   endif()
+
+  # The tree's own files, and the check itself fed a file of another
+  # platform (this machine's cmake as the model), which it must name:
+  # added at the end of the top folder, once enable_testing() has been.
+  function(zepok_same_platform_tests)
+    set(check ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/same_platform.cmake)
+    set(model ${ZEPOK_TARGET_DIR}/root/usr/bin/regina)
+    add_test(NAME same_platform
+      COMMAND ${CMAKE_COMMAND} -DFOLDER=${PROJECT_BINARY_DIR} -DMODEL=${model} -DSKIP=${ZEPOK_TARGET_DIR}
+              -P ${check})
+    add_test(NAME same_platform.sees_another
+      COMMAND ${CMAKE_COMMAND} -DFOLDER=${ZEPOK_TARGET_DIR}/root/usr/bin -DMODEL=${CMAKE_COMMAND} -P ${check})
+    set_tests_properties(same_platform.sees_another PROPERTIES
+      PASS_REGULAR_EXPRESSION "not ELF[^\n]*:\n[ \n]*${model}: ELF")
+    # Alone: a file that another test writes and removes would be read half made.
+    set_tests_properties(same_platform PROPERTIES RUN_SERIAL TRUE)
+    set_tests_properties(same_platform same_platform.sees_another PROPERTIES TIMEOUT 60)
+  endfunction()
+  cmake_language(DEFER CALL zepok_same_platform_tests)
 endif()
 endblock()
