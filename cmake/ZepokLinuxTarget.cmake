@@ -59,7 +59,8 @@ if(NOT had STREQUAL "${wanted}" OR NOT EXISTS ${folder}/root/usr/bin/regina)
   list(TRANSFORM wanted APPEND :${arch} OUTPUT_VARIABLE names)
   list(JOIN names " " about)
   message(STATUS "Unpacking Debian's ${about} into ${folder}")
-  # As root, apt remarks that its own user may not enter the folder.
+  # What apt says is kept for its errors alone: as root it also remarks
+  # that its own user may not enter the folder.
   execute_process(COMMAND apt-get download -q ${names}
     WORKING_DIRECTORY ${folder}/debs RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said
     TIMEOUT 600)
