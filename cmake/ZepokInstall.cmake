@@ -222,15 +222,16 @@ set(CPACK_DEBIAN_PACKAGE_ENHANCES regina-rexx)
 # cmake/toolchain-linux-cross.cmake) carries that architecture's name, and
 # dpkg-shlibdeps reads its dependencies as in a cross build: with that
 # architecture's objdump and library folders, and the symbols files of
-# that architecture's libraries, which packaging/fetch-target.sh unpacks
-# with their control files, as packages being built (they are not
-# installed here, and libc6 of another architecture cannot always be).
+# that architecture's libraries, which configuring unpacks with their
+# control files, as packages being built (cmake/ZepokLinuxTarget.cmake;
+# they are not installed here, and libc6 of another architecture cannot
+# always be).
 if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND ZEPOK_DEBIAN_ARCH)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ZEPOK_DEBIAN_ARCH})
   file(GLOB target_packages LIST_DIRECTORIES true ${ZEPOK_TARGET_DIR}/packages/*)
   if(NOT target_packages)
-    message(FATAL_ERROR "No libraries of ${ZEPOK_DEBIAN_ARCH} in ${ZEPOK_TARGET_DIR}/packages: "
-      "run packaging/fetch-target.sh ${ZEPOK_DEBIAN_ARCH}")
+    message(FATAL_ERROR "No libraries of ${ZEPOK_DEBIAN_ARCH} in ${ZEPOK_TARGET_DIR}/packages, "
+      "which cmake/ZepokLinuxTarget.cmake lays out: configure with cmake/toolchain-linux-cross.cmake")
   endif()
   list(TRANSFORM target_packages PREPEND "-S")
   list(JOIN target_packages " " target_packages)

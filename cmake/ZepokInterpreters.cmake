@@ -31,7 +31,7 @@
 #   kind        regina or oorexx: whose behaviour a test may be limited to
 #   obtained    installed: Debian's package on this machine
 #               unpacked: Debian's package of that architecture, laid out
-#                 by packaging/fetch-target.sh in ZEPOK_TARGET_DIR
+#                 by configuring in ZEPOK_TARGET_DIR (cmake/ZepokLinuxTarget.cmake)
 #               named:VARIABLE: the installed one that VARIABLE names
 #   runs        native; qemu-user (ZEPOK_TARGET_DIR/run); wine (wine-run,
 #               cmake/ZepokWindows.cmake)
@@ -162,24 +162,18 @@ function(zepok_obtain_installed name)
 endfunction()
 
 function(zepok_obtain_unpacked name)
-  set(wrapper ${ZEPOK_TARGET_DIR}/regina)
-  if(NOT EXISTS ${wrapper})
-    set(zepok_missing "no ${wrapper} (packaging/fetch-target.sh ${ZEPOK_DEBIAN_ARCH})" PARENT_SCOPE)
-    return()
-  endif()
-  # The row says how the target's programs run; fetch-target.sh decided.
-  file(READ ${ZEPOK_TARGET_DIR}/run run)
-  if(run MATCHES "exec qemu-")
-    set(runs qemu-user)
-  else()
-    set(runs native)
-  endif()
-  if(NOT runs STREQUAL zepok_row_${name}_runs)
+  # Configuring laid it out (cmake/ZepokLinuxTarget.cmake) and decided how
+  # the target's programs run here, which the row must say.
+  if(NOT ZEPOK_TARGET_RUNS STREQUAL zepok_row_${name}_runs)
     message(FATAL_ERROR "The ${zepok_platform} row ${name} says it runs ${zepok_row_${name}_runs}, "
-      "but ${ZEPOK_TARGET_DIR}/run runs programs ${runs}")
+      "but ${ZEPOK_TARGET_DIR}/run runs programs ${ZEPOK_TARGET_RUNS}")
   endif()
-  set(zepok_command ${wrapper} PARENT_SCOPE)
-  set(zepok_about "Debian's ${ZEPOK_DEBIAN_ARCH} Regina unpacked in ${ZEPOK_TARGET_DIR}" PARENT_SCOPE)
+  set(zepok_command ${ZEPOK_TARGET_DIR}/regina PARENT_SCOPE)
+  set(how natively)
+  if(ZEPOK_TARGET_RUNS STREQUAL qemu-user)
+    set(how "under qemu-user")
+  endif()
+  set(zepok_about "Debian's ${ZEPOK_DEBIAN_ARCH} Regina unpacked in ${ZEPOK_TARGET_DIR}, run ${how}" PARENT_SCOPE)
 endfunction()
 
 # Another installed Regina for Linux, run with its own libregina: a
