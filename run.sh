@@ -14,23 +14,27 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# The Debian packages of every suite, the one list of them. What the
-# library's build needs (regina-config asks dpkg-architecture, of
+# The Debian packages of every suite, the one list of them; a word @ARCH
+# is no package but the architecture ARCH enabled in dpkg, whose packages
+# the suite's configuring downloads (a package NAME:ARCH enables ARCH too).
+# What the library's build needs (regina-config asks dpkg-architecture, of
 # dpkg-dev, for the library folder; go-md2man makes the manual page):
 build="g++ cmake ninja-build regina-rexx libregina3-dev dpkg-dev go-md2man"
-# and what its tests need besides (groff renders the manual page; python3
-# and xxd give the examples' outside values):
+# what its tests need besides (groff renders the manual page; python3 and
+# xxd give the examples' outside values):
 tests="$build libgtest-dev binutils groff-base python3 xxd"
+# and what the tests of another Linux architecture need of this machine:
+# the cross compiler and GoogleTest of that architecture come on top.
+cross="cmake ninja-build dpkg-dev regina-rexx go-md2man groff-base python3 xxd"
 suites=(
   # suite      packages
   "default     $tests"
-  "install     $tests file util-linux lintian man-db qemu-user
-               g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu libc6:i386 libstdc++6:i386
-               libgtest-dev:i386 libgtest-dev:arm64 libgtest-dev:s390x"
+  "install     $tests file util-linux lintian man-db qemu-user libc6:i386 @arm64 @s390x
+               g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu"
   "oorexx      $tests"
-  "i386        $tests file g++-i686-linux-gnu libc6:i386 libstdc++6:i386 libgtest-dev:i386"
-  "arm64       $tests file g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64"
-  "s390x       $tests file g++-s390x-linux-gnu qemu-user libgtest-dev:s390x"
+  "i386        $cross g++-i686-linux-gnu libc6:i386 libstdc++6:i386 libgtest-dev:i386"
+  "arm64       $cross g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64"
+  "s390x       $cross g++-s390x-linux-gnu qemu-user libgtest-dev:s390x"
   "win32       $tests googletest g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 wine64"
   "win64       $tests googletest g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine32:i386 wine64"
   "sanitizers  $tests"
@@ -63,27 +67,32 @@ updated=""
 # Installs the packages PACKAGE... that are not installed yet. Where this
 # machine's Debian has no such package, says so and returns 77.
 install_packages() {
-  local package arch missing=() archs=()
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  local word arch missing=() archs=() enabled=""
+  for word in "$@"; do
+    case $word in
+      @*) archs+=("${word#@}") ;;
+      *:*) archs+=("${word#*:}") ;;
+    esac
+    [[ $word == @* ]] || dpkg-query -W -f='${Status}' "$word" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$word")
   done
-  [ ${#missing[@]} -gt 0 ] || return 0
-  for package in "${missing[@]}"; do
-    arch=${package#*:}
-    if [ "$arch" != "$package" ] && [ "$arch" != "$(dpkg --print-architecture)" ] &&
-       ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+  for arch in "${archs[@]}"; do
+    if [ "$arch" != "$(dpkg --print-architecture)" ] && ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
       echo "== changing this machine: enabling the $arch architecture in dpkg (dpkg --add-architecture $arch)"
       as_root dpkg --add-architecture "$arch"
       updated=""
+      enabled=1   # the suite's configuring downloads that architecture's packages
     fi
   done
+  [ ${#missing[@]} -gt 0 ] || [ -n "$enabled" ] || return 0
   if [ -z "$updated" ]; then
     "${apt[@]}" update -qq
     updated=1
   fi
-  for package in "${missing[@]}"; do
-    apt-cache show --no-all-versions "$package" >/dev/null 2>&1 ||
-      { echo "this machine's Debian has no package $package"; return 77; }
+  [ ${#missing[@]} -gt 0 ] || return 0
+  for word in "${missing[@]}"; do
+    apt-cache show --no-all-versions "$word" >/dev/null 2>&1 ||
+      { echo "this machine's Debian has no package $word"; return 77; }
   done
   echo "== installing ${missing[*]}"
   # A package that would have to go for these fails the install instead.

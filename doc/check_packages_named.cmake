@@ -7,6 +7,7 @@ file(READ ${DOCUMENT} text)
 execute_process(COMMAND bash ${RUN} packages OUTPUT_VARIABLE table COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "(^|\n)[a-z0-9-]+:" " " names "${table}")
 separate_arguments(names UNIX_COMMAND "${names}")
+list(FILTER names EXCLUDE REGEX "^@")   # an architecture, not a package
 list(REMOVE_DUPLICATES names)
 if(names STREQUAL "")
   message(FATAL_ERROR "${RUN} packages names no package")
