@@ -62,8 +62,8 @@ int instructions(long times) {
     zepok_test::prepared_call empty_call({"d255"});
     dump("empty/empty", times, [&](long n) { run(empty_call, empty_function, n); });
     for (const call_case& c : zepok_bench::call_cases()) {
-        // numinit and numdrop are the interpreter's work (here the
-        // stand-in's), measured through regina only.
+        // The registration functions are the interpreter's work (here
+        // the stand-in's), measured through regina only.
         if (zepok_bench::is_registration(c)) continue;
         auto call = zepok_bench::prepare(c);
         dump("zepok/" + c.text, times, [&](long n) { run(call, c.function->handler, n); });
@@ -73,8 +73,8 @@ int instructions(long times) {
 }
 
 int memory(long times) {
-    // The ordinary calls, of the computing functions: numinit and numdrop
-    // make the stand-in interpreter keep every name it is given.
+    // The ordinary calls, of the computing functions: the registration
+    // functions make the stand-in interpreter keep every name it is given.
     std::size_t cases = 0;
     for (const call_case& c : zepok_bench::call_cases()) {
         if (zepok_bench::is_registration(c)) continue;

@@ -79,7 +79,7 @@ inline const std::vector<call_case>& call_cases() {
 // order of its table.
 inline std::vector<const char*> functions_not_called() {
     std::vector<const char*> names;
-    for (const auto& function : zepok::package_function_names) {
+    for (const auto& function : zepok::package_functions) {
         bool called = false;
         for (const call_case& c : call_cases()) called = called || c.function == &function;
         if (!called) names.push_back(function.name);

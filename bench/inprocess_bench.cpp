@@ -5,6 +5,8 @@
 // pair up as "zepok/X" and "std/X"; scripts/bench.sh turns each pair into a
 // ratio.
 #include "cases.h"
+#include "number_reading.h"
+#include "result_writing.h"
 #include "standin_interpreter.h"
 
 #include <benchmark/benchmark.h>
@@ -135,8 +137,8 @@ void time_write(benchmark::State& state, APIRET (*write)(RXSTRING&, std::uint32_
 
 void register_all() {
     for (const call_case& c : zepok_bench::call_cases()) {
-        // numinit and numdrop are the interpreter's work (here the
-        // stand-in's), measured through regina only.
+        // The registration functions are the interpreter's work (here
+        // the stand-in's), measured through regina only.
         if (zepok_bench::is_registration(c)) continue;
         benchmark::RegisterBenchmark(("zepok/" + c.text).c_str(), time_call, c);
         benchmark::RegisterBenchmark(("std/" + c.text).c_str(), time_standard_library, c);

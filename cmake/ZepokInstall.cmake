@@ -61,13 +61,16 @@ endfunction()
 
 if(WIN32)
   # The Windows archive is one folder: ZEPOK.dll, which the user copies
-  # beside regina.dll, with the documents, the licence and the examples.
+  # beside regina.dll, with its README, the guide, the licence and the
+  # examples (tests/windows checks it, and tries it where it can).
   set(ZEPOK_DOC_DIR .)
   install(TARGETS ZEPOK RUNTIME DESTINATION . ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} EXCLUDE_FROM_ALL)
   zepok_install_text(. ${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
 else()
   # The add-on folder carries the interpreter's major.minor version, read
-  # from the name of the library the package links against.
+  # from the file name of the interpreter's library that CMake found
+  # (REGINA_LIBRARY: libregina.so, a link to libregina.so.3.6 on Debian 12).
+  # The package is not linked with it (see the ZEPOK target).
   get_filename_component(regina_library_file ${REGINA_LIBRARY} REALPATH)
   if(regina_library_file MATCHES "libregina\\.so\\.([0-9]+\\.[0-9]+)")
     set(regina_version ${CMAKE_MATCH_1})
@@ -97,11 +100,17 @@ endif()
 # The users' pages, the README and the guide, side by side; the pages for
 # developers are not installed. The installed README links to the guide
 # where it lies there (doc/check_installed_links.cmake tests every link).
-file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
-string(REPLACE "](doc/guide.md)" "](guide.md)" readme "${readme}")
-file(WRITE ${PROJECT_BINARY_DIR}/README.md "${readme}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
-zepok_install_text(${ZEPOK_DOC_DIR} ${PROJECT_BINARY_DIR}/README.md ${PROJECT_SOURCE_DIR}/doc/guide.md)
+# The Windows archive has a README of its own, for the archive's user.
+if(WIN32)
+  zepok_install_text(${ZEPOK_DOC_DIR} ${PROJECT_SOURCE_DIR}/packaging/README-windows.txt README.txt)
+else()
+  file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+  string(REPLACE "](doc/guide.md)" "](guide.md)" readme "${readme}")
+  file(WRITE ${PROJECT_BINARY_DIR}/README.md "${readme}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+  zepok_install_text(${ZEPOK_DOC_DIR} ${PROJECT_BINARY_DIR}/README.md)
+endif()
+zepok_install_text(${ZEPOK_DOC_DIR} ${PROJECT_SOURCE_DIR}/doc/guide.md)
 
 set(ZEPOK_PACKAGE_MAINTAINER "ZEPOK developers <zepok@example.org>" CACHE STRING
   "Maintainer field of the Debian package and of its changelog: a name and a mail address. \
@@ -213,15 +222,16 @@ set(CPACK_DEBIAN_PACKAGE_ENHANCES regina-rexx)
 # cmake/toolchain-linux-cross.cmake) carries that architecture's name, and
 # dpkg-shlibdeps reads its dependencies as in a cross build: with that
 # architecture's objdump and library folders, and the symbols files of
-# that architecture's libraries, which packaging/fetch-target.sh unpacks
-# with their control files, as packages being built (they are not
-# installed here, and libc6 of another architecture cannot always be).
+# that architecture's libraries, which configuring unpacks with their
+# control files, as packages being built (cmake/ZepokLinuxTarget.cmake;
+# they are not installed here, and libc6 of another architecture cannot
+# always be).
 if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND ZEPOK_DEBIAN_ARCH)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ZEPOK_DEBIAN_ARCH})
   file(GLOB target_packages LIST_DIRECTORIES true ${ZEPOK_TARGET_DIR}/packages/*)
   if(NOT target_packages)
-    message(FATAL_ERROR "No libraries of ${ZEPOK_DEBIAN_ARCH} in ${ZEPOK_TARGET_DIR}/packages: "
-      "run packaging/fetch-target.sh ${ZEPOK_DEBIAN_ARCH}")
+    message(FATAL_ERROR "No libraries of ${ZEPOK_DEBIAN_ARCH} in ${ZEPOK_TARGET_DIR}/packages, "
+      "which cmake/ZepokLinuxTarget.cmake lays out: configure with cmake/toolchain-linux-cross.cmake")
   endif()
   list(TRANSFORM target_packages PREPEND "-S")
   list(JOIN target_packages " " target_packages)
@@ -233,3 +243,11 @@ if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND ZEPOK_DEBIAN_ARCH)
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackCrossConfig.cmake)
 endif()
 include(CPack)
+
+# The install suite's tests (the preset install, packaging/CMakeLists.txt):
+# the packages that the deb workflows build and the install from source.
+option(ZEPOK_INSTALL_TESTS "Test the Debian packages and cmake --install (the preset install)" OFF)
+if(ZEPOK_INSTALL_TESTS AND NOT WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/ZepokTesting.cmake)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
+endif()

@@ -31,7 +31,7 @@
 #   kind        regina or oorexx: whose behaviour a test may be limited to
 #   obtained    installed: Debian's package on this machine
 #               unpacked: Debian's package of that architecture, laid out
-#                 by packaging/fetch-target.sh in ZEPOK_TARGET_DIR
+#                 by configuring in ZEPOK_TARGET_DIR (cmake/ZepokLinuxTarget.cmake)
 #               named:VARIABLE: the installed one that VARIABLE names
 #   runs        native; qemu-user (ZEPOK_TARGET_DIR/run); wine (wine-run,
 #               cmake/ZepokWindows.cmake)
@@ -94,8 +94,8 @@ set(zepok_interpreter_table
   "regina          i386    regina unpacked                 native    addon-dir -"
   "regina          arm64   regina unpacked                 qemu-user addon-dir -"
   "regina          s390x   regina unpacked                 qemu-user addon-dir -"
-  "regina-3.9.5    win32   regina cross-built              wine      beside    crlf"
-  "regina-3.9.5    win64   regina cross-built              wine      beside    crlf"
+  "regina-VERSION  win32   regina named:ZEPOK_REGINA_WIN32 wine      beside    crlf"
+  "regina-VERSION  win64   regina named:ZEPOK_REGINA_WIN64 wine      beside    crlf"
 )
 
 set(ZEPOK_REGINA "" CACHE FILEPATH
@@ -162,24 +162,18 @@ function(zepok_obtain_installed name)
 endfunction()
 
 function(zepok_obtain_unpacked name)
-  set(wrapper ${ZEPOK_TARGET_DIR}/regina)
-  if(NOT EXISTS ${wrapper})
-    set(zepok_missing "no ${wrapper} (packaging/fetch-target.sh ${ZEPOK_DEBIAN_ARCH})" PARENT_SCOPE)
-    return()
-  endif()
-  # The row says how the target's programs run; fetch-target.sh decided.
-  file(READ ${ZEPOK_TARGET_DIR}/run run)
-  if(run MATCHES "exec qemu-")
-    set(runs qemu-user)
-  else()
-    set(runs native)
-  endif()
-  if(NOT runs STREQUAL zepok_row_${name}_runs)
+  # Configuring laid it out (cmake/ZepokLinuxTarget.cmake) and decided how
+  # the target's programs run here, which the row must say.
+  if(NOT ZEPOK_TARGET_RUNS STREQUAL zepok_row_${name}_runs)
     message(FATAL_ERROR "The ${zepok_platform} row ${name} says it runs ${zepok_row_${name}_runs}, "
-      "but ${ZEPOK_TARGET_DIR}/run runs programs ${runs}")
+      "but ${ZEPOK_TARGET_DIR}/run runs programs ${ZEPOK_TARGET_RUNS}")
   endif()
-  set(zepok_command ${wrapper} PARENT_SCOPE)
-  set(zepok_about "Debian's ${ZEPOK_DEBIAN_ARCH} Regina unpacked in ${ZEPOK_TARGET_DIR}" PARENT_SCOPE)
+  set(zepok_command ${ZEPOK_TARGET_DIR}/regina PARENT_SCOPE)
+  set(how natively)
+  if(ZEPOK_TARGET_RUNS STREQUAL qemu-user)
+    set(how "under qemu-user")
+  endif()
+  set(zepok_about "Debian's ${ZEPOK_DEBIAN_ARCH} Regina unpacked in ${ZEPOK_TARGET_DIR}, run ${how}" PARENT_SCOPE)
 endfunction()
 
 # Another installed Regina for Linux, run with its own libregina: a
@@ -238,59 +232,53 @@ function(zepok_obtain_named_oorexx name variable)
   set(zepok_rxapi_root ${zepok_rxapi_root} PARENT_SCOPE)
 endfunction()
 
-# Regina 3.9.5 from its source archive, into the tree as the external
-# project NAME, whose prefix is the folder NAME; the arguments are
-# ExternalProject_Add's for its steps. Sets zepok_missing where there is no
-# archive.
-get_filename_component(source ${PROJECT_SOURCE_DIR}/../shared/regina/regina-3.9.5-src.tar.xz ABSOLUTE)
-set(ZEPOK_REGINA_SOURCE ${source} CACHE FILEPATH
-  "Source archive of Regina 3.9.5, built for the regina-3.9.5 rows")
-function(zepok_regina_project name)
-  if(NOT EXISTS ${ZEPOK_REGINA_SOURCE})
-    set(zepok_missing "no source at ${ZEPOK_REGINA_SOURCE}" PARENT_SCOPE)
+# An installed Regina for Windows: the folder of its regina.exe and
+# regina.dll that VARIABLE names. Copies of the two, with a copy of
+# ZEPOK.dll beside them, in NAME/run, where Windows finds the DLL first.
+# The row is named by the version that regina.exe -v reports under wine;
+# the folder is zepok_windows_regina for the tests that install the
+# archive beside it (tests/windows), and where the row cannot run,
+# zepok_windows_regina_missing says why.
+function(zepok_obtain_named_regina_windows name variable)
+  set(${variable} "" CACHE PATH
+    "The folder of an installed Regina for Windows (${zepok_platform}), its regina.exe and regina.dll")
+  set(folder "${${variable}}")
+  set(missing "")
+  if(NOT folder)
+    set(missing "no Regina for Windows named (${variable})")
+  elseif(NOT EXISTS "${folder}/regina.exe" OR NOT EXISTS "${folder}/regina.dll")
+    set(missing "${variable}=${folder} holds no regina.exe and regina.dll")
+  elseif(NOT ZEPOK_WINE_RUN)
+    set(missing "no wine (Debian: wine, wine32:i386, wine64)")
+  else()
+    # Regina says its version on standard error: REXX-Regina_3.9.5(MT) ...
+    execute_process(COMMAND ${ZEPOK_WINE_RUN} "${folder}/regina.exe" -v
+      OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status TIMEOUT 300)
+    execute_process(COMMAND ${ZEPOK_WINE_RUN} --wait TIMEOUT 300)
+    if(said MATCHES "REXX-Regina_([0-9]+(\\.[0-9]+)*)")
+      set(row regina-${CMAKE_MATCH_1})
+    else()
+      string(STRIP "${said}" said)
+      set(missing "${variable}=${folder} holds no Regina (regina.exe -v under wine: ${said}${status})")
+    endif()
+  endif()
+  if(missing)
+    set(zepok_missing "${missing}" PARENT_SCOPE)
+    set(zepok_windows_regina_missing "${missing}" PARENT_SCOPE)
     return()
   endif()
-  include(ExternalProject)
-  ExternalProject_Add(${name}
-    URL ${ZEPOK_REGINA_SOURCE}
-    DOWNLOAD_EXTRACT_TIMESTAMP OFF
-    PREFIX ${CMAKE_BINARY_DIR}/${name}
-    ${ARGN}
-    INSTALL_COMMAND ""
-    LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_OUTPUT_ON_FAILURE ON)
-endfunction()
-
-# Cross-built by cmake/regina-windows with this tree's toolchain; then
-# regina.exe and regina.dll, with a copy of ZEPOK.dll beside them, in
-# NAME/run.
-function(zepok_obtain_cross_built name)
-  if(NOT ZEPOK_WINE_RUN)
-    set(zepok_missing "no wine (Debian: wine, wine32:i386, wine64)" PARENT_SCOPE)
-    return()
-  endif()
-  zepok_regina_project(${name}
-    CONFIGURE_COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR}/cmake/regina-windows -B <BINARY_DIR>
-      -G ${CMAKE_GENERATOR} --toolchain ${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release
-      -DZEPOK_MINGW_TRIPLET=${ZEPOK_MINGW_TRIPLET} -DZEPOK_TARGET_DIR=${ZEPOK_TARGET_DIR}
-      -DREGINA_SOURCE=<SOURCE_DIR>
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR>
-    BUILD_BYPRODUCTS <BINARY_DIR>/regina.exe <BINARY_DIR>/regina.dll)
-  if(zepok_missing)
-    set(zepok_missing ${zepok_missing} PARENT_SCOPE)
-    return()
-  endif()
-  set(prefix ${CMAKE_BINARY_DIR}/${name})
-  ExternalProject_Get_Property(${name} BINARY_DIR)
-  set(run ${prefix}/run)
+  set(run ${CMAKE_BINARY_DIR}/${row}/run)
   set(files ${run}/regina.exe ${run}/regina.dll ${run}/ZEPOK.dll)
   add_custom_command(OUTPUT ${files}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${run}
-    COMMAND ${CMAKE_COMMAND} -E copy ${BINARY_DIR}/regina.exe ${BINARY_DIR}/regina.dll $<TARGET_FILE:ZEPOK> ${run}
-    DEPENDS ${BINARY_DIR}/regina.exe ${BINARY_DIR}/regina.dll ZEPOK
-    COMMENT "Putting ZEPOK.dll beside Regina's regina.dll")
-  add_custom_target(${name}_with_zepok ALL DEPENDS ${files})
+    COMMAND ${CMAKE_COMMAND} -E copy ${folder}/regina.exe ${folder}/regina.dll $<TARGET_FILE:ZEPOK> ${run}
+    DEPENDS ${folder}/regina.exe ${folder}/regina.dll ZEPOK
+    COMMENT "Putting ZEPOK.dll beside the regina.dll of ${row}")
+  add_custom_target(${row}_with_zepok ALL DEPENDS ${files})
+  set(zepok_windows_regina "${folder}" PARENT_SCOPE)
+  set(zepok_name ${row} PARENT_SCOPE)
   set(zepok_command ${ZEPOK_WINE_RUN} ${run}/regina.exe PARENT_SCOPE)
-  set(zepok_about "cross-built from ${ZEPOK_REGINA_SOURCE}, in ${run} with ZEPOK.dll" PARENT_SCOPE)
+  set(zepok_about "${folder}, in ${run} with ZEPOK.dll" PARENT_SCOPE)
 endfunction()
 
 # ---- The rows of this tree ---------------------------------------------
@@ -326,13 +314,18 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
   set(zepok_name ${row})
   set(obtained ${zepok_row_${row}_obtained})
   if(obtained MATCHES "^named:(.*)$")
-    cmake_language(CALL zepok_obtain_named_${zepok_row_${row}_kind} ${row} ${CMAKE_MATCH_1})
+    # named_KIND; a Windows interpreter, run under wine, named_KIND_windows
+    set(way named_${zepok_row_${row}_kind})
+    if(WIN32)
+      string(APPEND way _windows)
+    endif()
+    cmake_language(CALL zepok_obtain_${way} ${row} ${CMAKE_MATCH_1})
   else()
     string(REPLACE "-" "_" obtain ${obtained})
     cmake_language(CALL zepok_obtain_${obtain} ${row})
   endif()
   if(zepok_missing)
-    zepok_add_skipped_test(${row} "${zepok_missing}")
+    zepok_add_skipped_test(${row} "${zepok_missing}" rexx ${row})
     message(STATUS "REXX interpreter row ${row} skipped: ${zepok_missing}")
     continue()
   endif()
@@ -404,15 +397,14 @@ message(STATUS "REXX interpreters: ${about}")
 
 # Nothing that the interpreters started may outlive the tests: an rxapi
 # daemon under this tree's folder (private-rxapi.sh ROOT stops any it
-# finds, and fails), wine's server or programs of this tree's prefix
-# (wine-run --left). A last test of each checks it, after every test that
-# could start one, and alone.
+# finds, and fails). A last test checks it, after every test that could
+# start one, and alone. Wine's prefix is a fixture of every test under
+# wine, the unit tests' too, made and checked in tests/windows.
 list(REMOVE_DUPLICATES zepok_fixtures)
+list(REMOVE_ITEM zepok_fixtures zepok_wine)
 foreach(fixture IN LISTS zepok_fixtures)
   if(fixture STREQUAL zepok_rxapi)
     set(command ${zepok_private_rxapi} ${zepok_rxapi_root})
-  elseif(fixture STREQUAL zepok_wine)
-    set(command ${ZEPOK_WINE_RUN} --left)
   endif()
   string(REPLACE "zepok_" "interpreters.nothing_left." test ${fixture})
   add_test(NAME ${test} COMMAND ${command})

@@ -23,7 +23,7 @@ set(REXXSAA_INCLUDE_DIR ${CMAKE_BINARY_DIR}/rexxsaa)
 if(NOT CMAKE_DLLTOOL)
   find_program(CMAKE_DLLTOOL NAMES ${ZEPOK_MINGW_TRIPLET}-dlltool dlltool REQUIRED)
 endif()
-set(ZEPOK_REGINA_DEF ${PROJECT_SOURCE_DIR}/packaging/regina.def)
+set(ZEPOK_REGINA_DEF ${PROJECT_SOURCE_DIR}/exports/regina.def)
 set(REGINA_LIBRARY ${CMAKE_BINARY_DIR}/libregina.dll.a)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(regina_def ${CMAKE_BINARY_DIR}/regina64.def)
@@ -80,12 +80,11 @@ endfunction()
 
 # The tests run under wine: every Windows program of the build is started
 # by wine-run, ZEPOK_WINE_RUN (made from cmake/wine-run.in), which gives
-# wine a prefix of this build's own. The suites make the prefix before the
-# tests run at once (`wine-run wineboot --init`, then `wine-run --wait`,
-# since wine's helpers finish it) and wait for those helpers again at the
-# end; `wine-run --left`, the last test, checks that nothing of this prefix
-# is left running. The tests are listed when they are configured, not by
-# running the programs: the build needs no wine.
+# wine a prefix of this build's own. The prefix is a fixture of the tests
+# (tests/windows): made first, by `wine-run --make`, and checked last by
+# `wine-run --left`, which fails if anything of it is still running. The
+# tests are listed when they are configured, not by running the programs:
+# the build needs no wine.
 #
 # The test programs go into one folder, windows-tests/, with the stand-in
 # regina.dll that they and ZEPOK.dll load (tests/support), as a Windows
@@ -110,8 +109,28 @@ if(ZEPOK_BUILD_TESTS)
     endif()
     configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.in ${ZEPOK_WINE_RUN} @ONLY
       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    # The same for a prefix that no test uses, for the control of --left
+    # (tests/windows).
+    set(ZEPOK_WINE_RUN_CONTROL ${CMAKE_BINARY_DIR}/wine-run-control)
+    set(prefix ${CMAKE_BINARY_DIR}/wineprefix-control)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.in ${ZEPOK_WINE_RUN_CONTROL} @ONLY
+      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ZEPOK_WINE_RUN})
   else()
     message(WARNING "No wine found (Debian: wine, wine32:i386, wine64): the Windows tests cannot run here")
   endif()
+
+  # GoogleTest for this target, compiled in this tree from the sources of
+  # Debian's googletest package, as that package is meant to be used:
+  # Debian ships no mingw build of it. Its pthreads support is off, as its
+  # build has it for mingw anyway: its locks are Windows' own.
+  set(ZEPOK_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
+    "The sources of GoogleTest, built for the Windows tests (Debian: googletest)")
+  if(NOT EXISTS ${ZEPOK_GOOGLETEST_SOURCE}/CMakeLists.txt)
+    message(FATAL_ERROR "No GoogleTest sources in ${ZEPOK_GOOGLETEST_SOURCE} (Debian: googletest)")
+  endif()
+  set(BUILD_GMOCK OFF CACHE BOOL "GoogleTest's mocking library: not used")
+  set(INSTALL_GTEST OFF CACHE BOOL "GoogleTest installed with ZEPOK: never")
+  set(gtest_disable_pthreads ON CACHE BOOL "GoogleTest without pthreads, under mingw")
+  add_subdirectory(${ZEPOK_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()

@@ -1,7 +1,7 @@
 // Number reading in every base: the first byte chooses the base, the rest
 // is the text, held in a block of exactly its length.
 #include "model.h"
-#include "zepok.h"
+#include "number_reading.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -25,7 +25,7 @@ struct reader {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     reader in{data, data + size};
-    const auto& function = zepok::package_function_names[in.byte() % std::size(zepok::package_function_names)];
+    const auto& function = zepok::package_functions[in.byte() % std::size(zepok::package_functions)];
     const unsigned flags = in.byte();
     zepok_test::result_buffer buffer;
     buffer.absent = (flags & 1) != 0;

@@ -4,8 +4,10 @@
 //   ::requires 'ZEPOK' LIBRARY
 //   say numadd(2, 3)                     -> 5
 // with no registration in ooRexx's rxapi daemon. The layouts are written
-// out here so that the package builds without ooRexx; the test
-// oorexx_package_layout compiles them against ooRexx's own header.
+// out here so that the package builds without ooRexx. The test
+// oorexx_package_loader reads the library as ooRexx does, through ooRexx's
+// declarations written out apart from these; oorexx_package_layout
+// compiles these against the header of an installed ooRexx.
 //
 // Only standard headers: this one is also compiled beside oorexxapi.h,
 // whose names clash with those of the SAA header that zepok.h includes.
@@ -28,10 +30,6 @@ struct classic_string {
     std::size_t strlength;
     char* strptr;
 };
-
-// A classic routine as ooRexx's RexxRoutineHandler declares it.
-using classic_routine = std::size_t(const char* name, std::size_t argc, const classic_string* argv,
-                                    const char* queue, classic_string* result);
 
 // RexxRoutineEntry, for routines of the type `routine_type` (whose pointers
 // have the size of ooRexx's void* entry point); a null name ends a table.

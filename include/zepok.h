@@ -6,18 +6,20 @@
 //   numsub(3, 5)         -> '2'
 //   num2dec('d-1')       -> '>4294967294'   (the all-ones value is marked)
 //
-// This header is the library's inside view: the exported entry points and
-// the table that names them, the one way in which numbers are read
-// (convert_argument) and the one door through which results leave
-// (write_result, with render_digits). How these two read and write a
-// machine word at a time is in number_reading.h and result_writing.h,
-// which this header includes at its end.
+// This header is the library's interface, for its own code and its tests:
+// the exported entry points and the table that names them, ooRexx's
+// package entry, and what the one way in which numbers are read
+// (convert_argument) and the one door through which every result leaves
+// (write_result) promise. How the two read and write a machine word at a
+// time is private to the library: src/number_reading.h and
+// src/result_writing.h, which the code that uses them includes.
 #ifndef ZEPOK_H
 #define ZEPOK_H
 
 #define INCL_RXFUNC
 #include <rexxsaa.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -78,7 +80,7 @@ struct package_function {
 
 // The functions, in the order in which numinit registers them and
 // numdrop removes them.
-inline constexpr package_function package_function_names[] = {
+inline constexpr package_function package_functions[] = {
     {"num2dec", num2dec, function_kind::conversion},   {"num2hex", num2hex, function_kind::conversion},
     {"num2oct", num2oct, function_kind::conversion},   {"num2bin", num2bin, function_kind::conversion},
     {"numinit", numinit, function_kind::registration}, {"numdrop", numdrop, function_kind::registration},
@@ -88,6 +90,15 @@ inline constexpr package_function package_function_names[] = {
     {"numand", numand, function_kind::two_operand},    {"numxor", numxor, function_kind::two_operand},
     {"numshl", numshl, function_kind::two_operand},    {"numshr", numshr, function_kind::two_operand},
 };
+
+// Their names alone, in the same order: what numinit registers and numdrop
+// removes.
+inline constexpr std::array<const char*, std::size(package_functions)> package_function_names = [] {
+    std::array<const char*, std::size(package_functions)> names{};
+    auto name = names.begin();
+    for (const package_function& function : package_functions) *name++ = function.name;
+    return names;
+}();
 
 inline constexpr APIRET call_served = 0;
 inline constexpr APIRET invalid_call = 40;  // REXX: incorrect call to routine
@@ -115,12 +126,21 @@ inline std::string_view text_of(const RXSTRING& argument) noexcept {
 // word: the value in the low 32 bits, the indicator in bit 32, so that a
 // caller folds the indicators of its arguments with one "or". The flag
 // belongs to the call that reads the number and never outlives it.
+//
+// Not a plain struct {value, overflowed}: with g++ 12 that makes calls
+// dearer, counted through regina as doc/performance.md counts. With a
+// bool, whose three bytes of padding g++ keeps through each merge of the
+// fast and the general path, every call of a function that gives the
+// error value adds 22 to 31 instructions more (numadd(12, 30): +145
+// against +118); with a 32-bit flag, which has none, g++ packs the two
+// into one register at each return of the general path, and the calls
+// move by -2 to +3 (num2hex('b1...10'): +254 against +251).
 class argument_value {
 public:
     static constexpr argument_value of(std::uint32_t value) noexcept { return argument_value{value}; }
     static constexpr argument_value overflow() noexcept { return argument_value{std::uint64_t{1} << 32 | all_ones}; }
-    // An exact value, which overflows above all_ones.
-    static constexpr argument_value checked(std::uint64_t value) noexcept {
+    // An exact value, saturated: above all_ones, an overflow.
+    static constexpr argument_value saturated(std::uint64_t value) noexcept {
         return value > all_ones ? overflow() : argument_value{value};
     }
 
@@ -139,35 +159,32 @@ private:
 // sign, "0x" in base 16 when a hex digit follows, then digits until the
 // first character that is none. A minus sign negates modulo 2^32 ("-1"
 // reads as all_ones); overflow saturates at all_ones, whatever the sign,
-// and sets the indicator. A text with no digits reads as 0.
+// and sets the indicator. A text with no digits reads as 0. Defined in
+// src/number_reading.h.
 template <unsigned base>
 inline argument_value convert_argument(std::string_view text) noexcept;
 
 // ---- Writing results ---------------------------------------------------
 
-// How many digits the value has in base 2, 8, 10 or 16, at least one.
-template <unsigned base>
-constexpr std::size_t digit_count(std::uint32_t value) noexcept;
-
-// Writes the value's digit_count<base> digits in base 2, 8, 10 or 16,
-// upper case, so that the last one ends just before `end`.
-template <unsigned base>
-inline void render_digits(std::uint32_t value, char* end) noexcept;
-
-// Writes the value's digits in the base, after the overflow marker ">" if
-// `marked`, and a NUL into the result buffer, and sets its length: the text
-// of printf's "%lu" or ">%lu" in base 10, of "%s" or ">%s" with the digit
-// text in the others. The buffer's capacity is the result's strlength on
-// entry; where that is too small, or strptr is NULL, the text goes into a
-// block from RexxAllocateMemory, which the interpreter frees. Returns
-// invalid_call, having written nothing, only when that allocation fails;
-// otherwise call_served.
+// Writes the value's digits in base 2, 8, 10 or 16, upper case, after the
+// overflow marker ">" if `marked`, and a NUL into the result buffer, and
+// sets its length: the text of printf's "%lu" or ">%lu" in base 10, of
+// "%s" or ">%s" with the digit text in the others. The buffer's capacity is
+// the result's strlength on entry; where that is too small, or strptr is
+// NULL, the text goes into a block from RexxAllocateMemory, which the
+// interpreter frees. Returns invalid_call, having written nothing, only
+// when that allocation fails; otherwise call_served. Defined in
+// src/result_writing.h.
 template <unsigned base>
 inline APIRET write_result(RXSTRING& result, bool marked, std::uint32_t value) noexcept;
 
-}  // namespace zepok
+// The empty result: its length set to 0, nothing written into the buffer,
+// which may be none. Always call_served.
+inline APIRET write_result(RXSTRING& result) noexcept {
+    result.strlength = 0;
+    return call_served;
+}
 
-#include "number_reading.h"
-#include "result_writing.h"
+}  // namespace zepok
 
 #endif

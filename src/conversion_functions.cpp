@@ -5,6 +5,8 @@
 //   num2hex('d255') -> 'FF'      num2dec('hff') -> '255'
 //   num2dec('255')  -> '55'      (the 2 is the tag)
 //   num2hex('hFFFFFFFF') -> '>FFFFFFFE'
+#include "number_reading.h"
+#include "result_writing.h"
 #include "zepok.h"
 
 namespace zepok {

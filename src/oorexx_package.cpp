@@ -38,19 +38,18 @@ static_assert(sizeof(RXSTRING) == sizeof(classic_string) &&
 // the exported ones do.
 APIRET APIENTRY loaded_package_registration(PCSZ, ULONG argc, PRXSTRING, PCSZ, PRXSTRING result) {
     if (argc != 0) return zepok::invalid_call;
-    result->strlength = 0;
-    return zepok::call_served;
+    return zepok::write_result(*result);
 }
 
 using routine_entry = zepok::oorexx::routine_entry<RexxFunctionHandler>;
-constexpr std::size_t function_count = std::size(zepok::package_function_names);
+constexpr std::size_t function_count = std::size(zepok::package_functions);
 
 // The package's table, in its order; the entry after the last, all zero,
 // ends it.
 constexpr std::array<routine_entry, function_count + 1> routines = [] {
     std::array<routine_entry, function_count + 1> table{};
     for (std::size_t i = 0; i < function_count; ++i) {
-        const zepok::package_function& function = zepok::package_function_names[i];
+        const zepok::package_function& function = zepok::package_functions[i];
         RexxFunctionHandler* handler =
             function.kind == zepok::function_kind::registration ? loaded_package_registration : function.handler;
         table[i] = {zepok::oorexx::classic_routine_style, 0, function.name, handler, 0, 0};

@@ -15,17 +15,14 @@ extern "C" {
 // answers: a name it refuses must not keep the others unregistered.
 APIRET APIENTRY numinit(PCSZ, ULONG argc, PRXSTRING, PCSZ, PRXSTRING result) {
     if (argc != 0) return zepok::invalid_call;
-    result->strlength = 0;
-    for (const auto& function : zepok::package_function_names)
-        RexxRegisterFunctionDll(function.name, zepok::library_name, function.name);
-    return zepok::call_served;
+    for (const char* name : zepok::package_function_names) RexxRegisterFunctionDll(name, zepok::library_name, name);
+    return zepok::write_result(*result);
 }
 
 APIRET APIENTRY numdrop(PCSZ, ULONG argc, PRXSTRING, PCSZ, PRXSTRING result) {
     if (argc != 0) return zepok::invalid_call;
-    result->strlength = 0;
-    for (const auto& function : zepok::package_function_names) RexxDeregisterFunction(function.name);
-    return zepok::call_served;
+    for (const char* name : zepok::package_function_names) RexxDeregisterFunction(name);
+    return zepok::write_result(*result);
 }
 
 }  // extern "C"

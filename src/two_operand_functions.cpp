@@ -6,6 +6,8 @@
 // An argument above 4294967295 makes numadd, numsub, numprod, numor,
 // numand and numxor return the error value 4294967295; numdiv and nummod
 // return it for a zero divisor.
+#include "number_reading.h"
+#include "result_writing.h"
 #include "zepok.h"
 
 namespace zepok {
@@ -34,7 +36,10 @@ constexpr std::uint32_t shift_left(std::uint32_t a, std::uint32_t b) noexcept { 
 // leave the top bit set, so 4294967295 shifted by 0 gives 1.
 constexpr std::uint32_t shift_right(std::uint32_t a, std::uint32_t b) noexcept { return absolute(shifted_right(a, b)); }
 
-enum class overflow_rule { gives_error_value, computes_saturated };
+// What an overflowing argument does: the call gives the error value, or
+// its indicator is ignored and the operation takes the saturated value,
+// all_ones, in its place.
+enum class overflow_rule { gives_error_value, ignores_indicator };
 
 // The common frame: two decimal arguments (more are ignored), one
 // operation, the overflow rule, one decimal result.
@@ -69,11 +74,11 @@ APIRET APIENTRY numprod(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result
 }
 
 APIRET APIENTRY numdiv(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result) {
-    return zepok::two_operand_call<zepok::divide, overflow_rule::computes_saturated>(argc, argv, *result);
+    return zepok::two_operand_call<zepok::divide, overflow_rule::ignores_indicator>(argc, argv, *result);
 }
 
 APIRET APIENTRY nummod(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result) {
-    return zepok::two_operand_call<zepok::modulo, overflow_rule::computes_saturated>(argc, argv, *result);
+    return zepok::two_operand_call<zepok::modulo, overflow_rule::ignores_indicator>(argc, argv, *result);
 }
 
 APIRET APIENTRY numor(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result) {
@@ -89,11 +94,11 @@ APIRET APIENTRY numxor(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result)
 }
 
 APIRET APIENTRY numshl(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result) {
-    return zepok::two_operand_call<zepok::shift_left, overflow_rule::computes_saturated>(argc, argv, *result);
+    return zepok::two_operand_call<zepok::shift_left, overflow_rule::ignores_indicator>(argc, argv, *result);
 }
 
 APIRET APIENTRY numshr(PCSZ, ULONG argc, PRXSTRING argv, PCSZ, PRXSTRING result) {
-    return zepok::two_operand_call<zepok::shift_right, overflow_rule::computes_saturated>(argc, argv, *result);
+    return zepok::two_operand_call<zepok::shift_right, overflow_rule::ignores_indicator>(argc, argv, *result);
 }
 
 }  // extern "C"

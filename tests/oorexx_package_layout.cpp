@@ -1,9 +1,11 @@
 // The package entry that ooRexx finds in libZEPOK.so, judged with ooRexx's
-// own declarations (api/oorexxapi.h of its source), which the package does
-// not build with: the structures of include/oorexx_package.h have ooRexx's
-// layout on this machine's ABI, the constants are ooRexx's, and the library
-// read as ooRexx reads it gives the functions that the model of the package
-// knows, in its order, as classic routines that answer a call made through ooRexx's routine type.
+// own declarations: the oorexxapi.h of the ooRexx that configuring found
+// (tests/CMakeLists.txt), which the package does not build with. The
+// structures of include/oorexx_package.h have ooRexx's layout on this
+// machine's ABI, the constants are ooRexx's, and the library read as
+// ooRexx reads it gives the functions that the model of the package knows,
+// in its order, as classic routines that answer a call made through
+// ooRexx's routine type.
 //   oorexx_package_layout LIBRARY    exits 0 when every check passes
 // The interpreter's calls that the library makes are the stand-in's.
 #include "oorexx_package.h"
@@ -23,7 +25,6 @@
 
 namespace {
 
-using zepok::oorexx::classic_routine;
 using zepok::oorexx::classic_string;
 using routine_entry = zepok::oorexx::routine_entry<RexxRoutineHandler>;
 using package_entry = zepok::oorexx::package_entry<RexxRoutineHandler>;
@@ -49,12 +50,10 @@ SAME_FIELD(classic_string, RXSTRING, strlength, strlength);
 SAME_FIELD(classic_string, RXSTRING, strptr, strptr);
 SAME_FIELD(classic_string, CONSTRXSTRING, strlength, strlength);
 SAME_FIELD(classic_string, CONSTRXSTRING, strptr, strptr);
-// ooRexx's classic routine and ours: the same parameters, strings of the
-// same layout.
+// ooRexx's classic routine: the parameters of the SAA form, in which the
+// package's routines are defined, with strings of the package's layout.
 static_assert(std::is_same_v<RexxRoutineHandler,
                              std::size_t(CONSTANT_STRING, std::size_t, PCONSTRXSTRING, CONSTANT_STRING, PRXSTRING)>);
-static_assert(std::is_same_v<classic_routine, std::size_t(const char*, std::size_t, const classic_string*, const char*,
-                                                          classic_string*)>);
 static_assert(std::is_same_v<CONSTANT_STRING, const char*>);
 
 static_assert(sizeof(routine_entry) == sizeof(RexxRoutineEntry));
@@ -86,9 +85,18 @@ void expect(bool holds, const std::string& what) {
 
 std::string text(const char* text) { return text == nullptr ? "(null)" : text; }
 
+// ooRexx calls into the package through its own declarations, which have
+// the package's ABI but are other C++ types: clang's check of the types of
+// calls through pointers (-fsanitize=function) would take that for a fault.
+#if defined(__clang__)
+#define AS_OOREXX_CALLS __attribute__((no_sanitize("function")))
+#else
+#define AS_OOREXX_CALLS
+#endif
+
 // A call through ooRexx's routine type, as ooRexx makes it: its return
 // code, then the result's text.
-std::string call(const RexxRoutineEntry& routine, const std::vector<std::string>& arguments) {
+AS_OOREXX_CALLS std::string call(const RexxRoutineEntry& routine, const std::vector<std::string>& arguments) {
     std::vector<CONSTRXSTRING> argv;
     argv.reserve(arguments.size());
     for (const std::string& argument : arguments) argv.push_back({argument.size(), argument.c_str()});
@@ -105,7 +113,7 @@ std::string call(const RexxRoutineEntry& routine, const std::vector<std::string>
 
 }  // namespace
 
-int main(int argc, char** argv) {
+AS_OOREXX_CALLS int main(int argc, char** argv) {
     if (argc != 2) {
         std::printf("usage: %s LIBRARY\n", argv[0]);
         return 2;

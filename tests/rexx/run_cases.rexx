@@ -1,6 +1,13 @@
-/* Runs a file of cases with the ZEPOK package loaded:
+/* Runs a file of cases with the ZEPOK package loaded. ctest runs it under
+   each interpreter row (`ctest -N -V -R NAME` shows the command and its
+   environment); by hand, from this folder, with the library of a build:
 
-     regina ./run_cases.rexx FILE.cases
+     REGINA_ADDON_DIR=../../build/default REGINA_MACROS=$PWD \
+       regina ./run_cases.rexx FILE.cases
+
+   (REGINA_MACROS finds check.rexx; a file with {kind} lines also needs
+   ZEPOK_FUNCTIONS=../../build/default/tests/rexx/model_functions.txt, the
+   list of the functions that the build writes from the tests' model.)
 
    A case is one line, a call and the result it must give:
 
@@ -51,13 +58,16 @@ do number = 1 while lines(file) > 0
   end
   call = strip(call)
   if left(call, 1) \== '{' then
-    tally = 'check'(tally, call, expected, 'outcome'(call, digits()))
+    tally = 'check'(tally, call, expected, 'check'('outcome', call, digits()))
+  else if value('ZEPOK_FUNCTIONS', , 'ENVIRONMENT') == '' then
+    tally = 'check'(tally, file 'line' number, 'ZEPOK_FUNCTIONS naming the list of functions',,
+      'ZEPOK_FUNCTIONS unset, so' call 'stands for no function')
   else do
     parse var call '{' kind '}' after
     names = 'functions'(kind)
     do i = 1 to words(names)
       each = word(names, i) || after
-      tally = 'check'(tally, each, expected, 'outcome'(each, digits()))
+      tally = 'check'(tally, each, expected, 'check'('outcome', each, digits()))
     end
   end
 end

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -126,7 +127,7 @@ TEST_P(BadInput, EveryCallIsDefinedAndStaysInItsBuffer) {
     std::size_t calls = 0;
     int reported = 0;
     for (const row& r : rows)
-        for (const auto& function : zepok::package_function_names)
+        for (const auto& function : zepok::package_functions)
             for (const auto& buffer : r.every_buffer ? all_buffers : some_buffers) {
                 ++calls;
                 const auto v = zepok_test::judge(function, r.arguments, buffer);
@@ -136,9 +137,16 @@ TEST_P(BadInput, EveryCallIsDefinedAndStaysInItsBuffer) {
                               << (buffer.absent ? std::string() : std::to_string(buffer.capacity))
                               << (buffer.allocation_fails ? ", allocation failing" : "") << ": " << v.fault;
             }
-    std::cout << rows.size() << " rows x " << std::size(zepok::package_function_names) << " functions x "
-              << all_buffers.size() << " result buffers (" << some_buffers.size() << " for 1 MiB texts) = " << calls
-              << " calls\n";
+    // The calls made, accounted for: each row with its result buffers,
+    // times the functions.
+    const auto every =
+        static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const row& r) { return r.every_buffer; }));
+    std::cout << "(";
+    if (every != 0) std::cout << every << " rows x " << all_buffers.size() << " result buffers";
+    if (every != 0 && every != rows.size()) std::cout << " + ";
+    if (every != rows.size())
+        std::cout << rows.size() - every << " rows of 1 MiB texts x " << some_buffers.size() << " result buffers";
+    std::cout << ") x " << std::size(zepok::package_functions) << " functions = " << calls << " calls\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, BadInput,

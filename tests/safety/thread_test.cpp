@@ -29,7 +29,7 @@ std::vector<work> work_list() {
     const result_buffer tiny{false, 2, false};
     const result_buffer none{true, 0, false};
     std::vector<work> list;
-    for (const auto& f : zepok::package_function_names) {
+    for (const auto& f : zepok::package_functions) {
         switch (f.kind) {
             case function_kind::conversion:
                 list.push_back({&f, {"h7fffffff"}, usual});

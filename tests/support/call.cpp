@@ -43,10 +43,7 @@ observation observe(RexxFunctionHandler* function, const std::vector<argument>& 
     out.buffer_replaced = result.strptr != begin;
     out.descriptor_kept = !out.buffer_replaced && result.strlength == call.capacity();
     out.buffer_untouched = guarded(begin, end);
-    if (out.rc == 0 && result.strptr != nullptr) {
-        out.text.assign(result.strptr, result.strlength);
-        out.terminated = result.strptr[result.strlength] == '\0';
-    }
+    if (out.rc == 0 && result.strptr != nullptr) out.text.assign(result.strptr, result.strlength);
     if (begin == nullptr)
         out.nothing_past_text = true;
     else if (out.buffer_replaced)
@@ -68,6 +65,11 @@ observation observe(RexxFunctionHandler* function, const std::vector<argument>& 
     for (const auto& block : interpreter.blocks) out.allocations.push_back(block.size);
     out.result_in_block = !interpreter.blocks.empty() && interpreter.blocks.back().address == result.strptr &&
                           interpreter.blocks.back().size > out.text.size();
+    // The byte after the text is read only where it lies in the memory that
+    // holds the text: an empty result in a buffer of no capacity has none.
+    const bool after_text_in_buffer = result.strptr == begin && result.strlength < call.capacity();
+    if (out.rc == 0 && result.strptr != nullptr && (after_text_in_buffer || out.result_in_block))
+        out.terminated = result.strptr[result.strlength] == '\0';
     standin_interpreter::clear();
     return out;
 }
@@ -101,9 +103,9 @@ verdict judge(const zepok::package_function& function, const std::vector<argumen
         if (!seen.buffer_untouched) fault("wrote into the result buffer");
         std::vector<standin_interpreter::registration> every;
         std::vector<std::string> names;
-        for (const auto& f : zepok::package_function_names) {
-            every.push_back({f.name, "ZEPOK", f.name});
-            names.emplace_back(f.name);
+        for (const char* name : zepok::package_function_names) {
+            every.push_back({name, "ZEPOK", name});
+            names.emplace_back(name);
         }
         const bool init = std::string_view(function.name) == "numinit";
         if (init ? seen.registered != every || !seen.deregistered.empty()
@@ -126,43 +128,10 @@ verdict judge(const zepok::package_function& function, const std::vector<argumen
     return v;
 }
 
-namespace {
-
-std::string printable(const std::string& text) {
-    constexpr std::size_t shown = 12;
-    std::string out;
-    const bool shortened = text.size() > 2 * shown;
-    for (const char signed_c : std::string_view(text).substr(0, shortened ? shown : text.size())) {
-        const auto c = static_cast<unsigned char>(signed_c);
-        if (c >= 32 && c < 127) {
-            out += static_cast<char>(c);
-        } else {
-            constexpr char hex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    if (shortened) out.append("...(").append(std::to_string(text.size())).append(")");
-    return out;
-}
-
-}  // namespace
-
 const zepok::package_function& function_named(std::string_view name) {
-    for (const auto& function : zepok::package_function_names)
+    for (const auto& function : zepok::package_functions)
         if (name == function.name) return function;
     std::abort();  // a test names a function the package does not have
-}
-
-std::string describe(const char* name, const std::vector<argument>& arguments) {
-    std::string out = std::string(name).append("(");
-    for (std::size_t i = 0; i < arguments.size() && i < 6; ++i) {
-        if (i != 0) out.append(", ");
-        if (arguments[i]) out.append("'").append(printable(*arguments[i])).append("'");
-    }
-    if (arguments.size() > 6) out.append(", ... ").append(std::to_string(arguments.size())).append(" in all");
-    return out.append(")");
 }
 
 }  // namespace zepok_test

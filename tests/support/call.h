@@ -82,10 +82,6 @@ verdict judge(const zepok::package_function& function, const std::vector<argumen
 // The table's row for the function of this name.
 const zepok::package_function& function_named(std::string_view name);
 
-// The call as REXX would write it, texts shortened and unprintable bytes in
-// \x form, for messages.
-std::string describe(const char* name, const std::vector<argument>& arguments);
-
 }  // namespace zepok_test
 
 #endif

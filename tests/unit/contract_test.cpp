@@ -16,7 +16,7 @@ using zepok_test::observe;
 
 std::vector<package_function> of_kind(function_kind kind) {
     std::vector<package_function> functions;
-    for (const auto& function : zepok::package_function_names)
+    for (const auto& function : zepok::package_functions)
         if (function.kind == kind) functions.push_back(function);
     return functions;
 }

@@ -30,13 +30,13 @@ std::string_view kind_name(zepok::function_kind kind) {
 
 std::set<std::string> table_names() {
     std::set<std::string> names;
-    for (const auto& function : zepok::package_function_names) names.insert(function.name);
+    for (const char* name : zepok::package_function_names) names.insert(name);
     return names;
 }
 
 TEST(Exports, TableIsTheModelsOrderWithItsKinds) {
     std::vector<std::string> table, model;
-    for (const auto& function : zepok::package_function_names)
+    for (const auto& function : zepok::package_functions)
         table.push_back(std::string(function.name) + " " + std::string(kind_name(function.kind)));
     for (const auto& function : zepok_model::functions())
         model.push_back(std::string(function.name) + " " + std::string(function.kind));

@@ -64,10 +64,10 @@ TEST(Model, StopsOnAFunctionItDoesNotKnow) {
 // What each function gives is written down, apart from the model that
 // judges the other tests: the case files call every function by its name.
 TEST(CaseFiles, NameEveryFunction) {
-    for (const auto& function : zepok::package_function_names) {
+    for (const char* name : zepok::package_function_names) {
         bool named = false;
-        for (const documented_call& c : zepok_test::documented_calls()) named = named || (c.named && c.function == function.name);
-        EXPECT_TRUE(named) << function.name << " is named in no case of tests/rexx/*.cases";
+        for (const documented_call& c : zepok_test::documented_calls()) named = named || (c.named && c.function == name);
+        EXPECT_TRUE(named) << name << " is named in no case of tests/rexx/*.cases";
     }
 }
 

@@ -1,6 +1,6 @@
 // convert_argument: how every function reads a number.
 #include "model.h"
-#include "zepok.h"
+#include "number_reading.h"
 
 #include <gtest/gtest.h>
 

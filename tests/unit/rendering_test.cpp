@@ -1,6 +1,6 @@
 // render_digits and write_result: how every result leaves the package.
+#include "result_writing.h"
 #include "standin_interpreter.h"
-#include "zepok.h"
 
 #include <gtest/gtest.h>
 

@@ -139,7 +139,7 @@ TEST(Dll, ExportTableIsTheModuleDefinition) {
 }
 
 // What the DLL needs: the system's DLLs, and from the interpreter's
-// regina.dll exactly the calls of packaging/regina.def.
+// regina.dll exactly the calls of exports/regina.def.
 TEST(Dll, ImportsOnlyTheSystemAndTheInterpretersCalls) {
     ASSERT_NE(zepok_dll(), nullptr);
     std::set<std::string> dlls, from_regina;
@@ -179,7 +179,7 @@ TEST(Dll, EachFunctionByNameAndByOrdinalIsOneAddress) {
 // numinit and numdrop through the DLL: each goes through the whole table,
 // with the stand-in regina.dll recording it, and refuses any argument.
 TEST(Dll, RegistrationFunctionsServeAndRefuse) {
-    for (const auto& function : zepok::package_function_names) {
+    for (const auto& function : zepok::package_functions) {
         if (function.kind != zepok::function_kind::registration) continue;
         for (const std::vector<zepok_test::argument>& arguments :
              {std::vector<zepok_test::argument>{}, {""}, {std::nullopt}, {"1", "2"}})

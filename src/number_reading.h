@@ -1,5 +1,6 @@
-// How convert_argument (zepok.h) reads a number: the definitions behind its
-// declaration there, which zepok.h includes at its end.
+// How convert_argument reads a number: the definition behind its
+// declaration in zepok.h, private to the library. Included by the code
+// that reads numbers and by the tests of the reading.
 //
 // An argument that is nothing but digits, up to sixteen of them (the usual
 // one), is read a machine word at a time with no loop: eight characters are
@@ -18,11 +19,8 @@
 #ifndef ZEPOK_NUMBER_READING_H
 #define ZEPOK_NUMBER_READING_H
 
-#ifndef ZEPOK_H
-#error "include zepok.h, which includes this file"
-#endif
-
 #include "byte_order.h"
+#include "zepok.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -196,7 +194,7 @@ template <unsigned base>
     } else if (text.size() > 8 && text.size() <= 16) {
         std::uint64_t value;
         if (detail::read_nine_to_sixteen_digits<base>(text.data(), text.size(), value))
-            return argument_value::checked(value);
+            return argument_value::saturated(value);
     }
     return detail::convert_any_text<base>(text);
 }

@@ -1,6 +1,7 @@
-// How write_result (zepok.h) writes a result: the definitions behind its
-// declaration there and those of digit_count and render_digits, which
-// zepok.h includes at its end.
+// How write_result writes a result: the definition behind its declaration
+// in zepok.h, and the digit_count and render_digits that it writes with,
+// private to the library. Included by the code that writes results and by
+// the tests of the writing.
 //
 // Decimal digits are written two at a time from the back, those of a nine-
 // or ten-digit number in independent groups of four; the digits of bases 2,
@@ -18,11 +19,8 @@
 #ifndef ZEPOK_RESULT_WRITING_H
 #define ZEPOK_RESULT_WRITING_H
 
-#ifndef ZEPOK_H
-#error "include zepok.h, which includes this file"
-#endif
-
 #include "byte_order.h"
+#include "zepok.h"
 
 #include <array>
 #include <bit>
@@ -117,6 +115,7 @@ inline void copy_short(char* to, const char* from, std::size_t length) noexcept 
 
 }  // namespace detail
 
+// How many digits the value has in base 2, 8, 10 or 16, at least one.
 template <unsigned base>
 constexpr std::size_t digit_count(std::uint32_t value) noexcept {
     if constexpr (base == 10) {
@@ -132,6 +131,8 @@ constexpr std::size_t digit_count(std::uint32_t value) noexcept {
     }
 }
 
+// Writes the value's digit_count<base> digits in base 2, 8, 10 or 16,
+// upper case, so that the last one ends just before `end`.
 template <unsigned base>
 [[gnu::always_inline]] inline void render_digits(std::uint32_t value, char* end) noexcept {
     static_assert(base == 2 || base == 8 || base == 10 || base == 16);

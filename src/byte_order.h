@@ -3,7 +3,11 @@
 // work on such words, one lane a character, so that one add or multiply
 // acts on eight characters at once. Only the loads and stores below know
 // the machine's byte order: on a big-endian one (s390x) they swap the
-// bytes, and everything built on them stays the same.
+// bytes, and everything built on them stays the same. So the reading and
+// the writing are written once for either byte order, and cost nothing for
+// it on a little-endian machine, where the loads and stores are plain
+// moves. Private to the library, like the reading and the writing that
+// include it.
 #ifndef ZEPOK_BYTE_ORDER_H
 #define ZEPOK_BYTE_ORDER_H
 
