@@ -33,10 +33,10 @@ status=$?
 written=$(find "$run" -type f | sort)
 [ -n "$written" ] || rmdir "$run"
 
-stat() { sed -n "s/^stat::$1: *//p" "$log"; }
+final_stat() { sed -n "s/^stat::$1: *//p" "$log"; }
 if [ "$status" -eq 0 ] && [ -z "$written" ]; then
-  echo "$name: $(stat number_of_executed_units) inputs in $seconds s, no finding" \
-    "(corpus: $(find "$corpus" -type f | wc -l) inputs in $corpus, peak $(stat peak_rss_mb) MB)"
+  echo "$name: $(final_stat number_of_executed_units) inputs in $seconds s, no finding" \
+    "(corpus: $(find "$corpus" -type f | wc -l) inputs in $corpus, peak $(final_stat peak_rss_mb) MB)"
   exit 0
 fi
 tail -n 40 "$log"
