@@ -5,7 +5,8 @@
    is an unsigned 32-bit number, 0 to 4294967295, and the arithmetic wraps
    around as a machine word does.
 
-   Run it with its path, as Regina looks for a bare name on PATH only:
+   Run it with its path, which serves every user (for root, Regina does
+   not look for a bare name in the current folder):
      cd /usr/share/doc/rexx-zepok/examples && regina ./demo.rexx
    and, from the source, with the library of a build that is not installed:
      REGINA_ADDON_DIR=build/release regina ./examples/demo.rexx
