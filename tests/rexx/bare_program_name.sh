@@ -39,6 +39,10 @@ if [ ${#as_user[@]} -gt 0 ] && ! "${as_user[@]}" test -r demo.rexx; then
   echo "skipped: the user nobody cannot read $folder/demo.rexx"
   exit 77
 fi
+if [ ${#as_user[@]} -gt 0 ] && ! "${as_user[@]}" "$@" -v >/dev/null 2>&1; then
+  echo "skipped: the user nobody cannot run $*"
+  exit 77
+fi
 
 output=$("${as_user[@]}" env -u REGINA_MACROS "$@" demo.rexx 2>&1)
 status=$?
