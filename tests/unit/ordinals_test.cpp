@@ -22,6 +22,7 @@ using zepok_test::read_guide_ordinals;
 std::vector<std::string> by_ordinal(std::vector<module_export> rows) {
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.ordinal < b.ordinal; });
     std::vector<std::string> shown;
+    shown.reserve(rows.size());
     for (const auto& row : rows) shown.push_back(std::to_string(row.ordinal) + " " + row.name);
     return shown;
 }
