@@ -177,16 +177,9 @@ endif()
 set(CPACK_PACKAGE_NAME ${ZEPOK_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "unsigned 32-bit number functions for REXX")
-# The count of the functions as the guide gives it, where the test
-# doc.every_function_shown holds it against the functions there are.
-file(READ ${PROJECT_SOURCE_DIR}/doc/guide.md guide_text)
-if(NOT guide_text MATCHES "Its ([a-z]+)[ \n]+functions")
-  message(FATAL_ERROR "doc/guide.md no longer says \"Its N functions\", which the package's description repeats")
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/doc/guide.md)
 set(CPACK_PACKAGE_DESCRIPTION
   "ZEPOK is an external function package for the Regina REXX interpreter.\n"
-  "Its ${CMAKE_MATCH_1} functions convert unsigned 32-bit numbers between binary,\n"
+  "Its functions convert unsigned 32-bit numbers between binary,\n"
   "octal, decimal and hexadecimal text, and compute with them as a machine\n"
   "word does: arithmetic that wraps around, bitwise and, or and exclusive\n"
   "or, and shifts. A REXX program loads the package with\n"

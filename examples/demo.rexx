@@ -5,7 +5,8 @@
    is an unsigned 32-bit number, 0 to 4294967295, and the arithmetic wraps
    around as a machine word does.
 
-   Run it with its path, as Regina looks for a bare name on PATH only:
+   Run it with its path, which serves every user (for root, Regina does
+   not look for a bare name in the current folder):
      cd /usr/share/doc/rexx-zepok/examples && regina ./demo.rexx
    and, from the source, with the library of a build that is not installed:
      REGINA_ADDON_DIR=build/release regina ./examples/demo.rexx
@@ -69,7 +70,7 @@ say
 say 'Unloading the package'
 call show "numdrop()", 'deregisters them all, numinit too'
 call show "RxFuncQuery('numadd')", '0: known, 1: unknown'
-say '   Regina forgets numadd; ooRexx keeps a function that the program has called.'
+say '   Regina forgets every function of the package; ooRexx keeps them all.'
 exit 0
 
 /* Prints a call, its result (an empty one as '') and a note. */
@@ -82,8 +83,10 @@ show: procedure
 
 /* Ends the demo with RxFuncAdd's code and its likely cause. */
 cannot_load:
+  parse source system .
   select
     when arg(1) = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
+    when arg(1) = 40 & abbrev(system, 'WIN') then cause = 'ZEPOK.dll not found; put it beside regina.exe'
     when arg(1) = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
     when arg(1) = 1 then cause = 'libZEPOK.so not found on LD_LIBRARY_PATH or in the lib folder of ooRexx'
     otherwise cause = 'see RxFuncAdd in man rexx-zepok'

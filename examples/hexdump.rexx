@@ -10,13 +10,14 @@
      cat FILE | regina ./hexdump.rexx -l 64 /dev/stdin
    FILE may be any file that can be read to its end: a regular file, a
    pipe, a FIFO, standard input (/dev/stdin), a file under /proc. ooRexx
-   opens only regular files for reading, and standard input.
+   opens only regular files for reading, and standard input; on Windows
+   FILE is a regular file.
 
    num2dec reads the tagged numbers and num2hex writes the offsets, in
    lower case here, like the bytes. */
 options noext_commands_as_funcs
 numeric digits 10                  /* offsets up to 4294967295 in full */
-usage = 'usage: regina ./hexdump.rexx [-s START] [-l LENGTH] FILE'
+usage = 'usage:' command('hexdump.rexx') '[-s START] [-l LENGTH] FILE'
 parse arg file
 start = ''
 count = ''
@@ -113,22 +114,45 @@ hex8: procedure
   return right(digits, 8, '0')
 
 /* Opens FILE for reading and returns the name of the stream to read,
-   or ends the program. Regina opens every kind of file, a folder too,
-   which it would read as an empty file; ooRexx opens only a regular file
+   or ends the program. Regina on Linux opens every kind of file, a
+   folder too, which it would read as an empty file. Regina for Windows
+   opens whatever has the name, a device too (and under wine the Linux
+   file that the name stands for, /dev/stdin too, which it reads as
+   empty): it reads a regular file only. ooRexx opens only a regular file
    for reading, and standard input under the name stdin. */
 open_input: procedure
   parse arg file
+  parse source system .
+  parse version interpreter .
+  windows = abbrev(system, 'WIN')
   if stream(file, 'C', 'OPEN READ') == 'READY:' then do
+    if windows then do
+      if file_kind(file) \== 'RegularFile' then call fail 'cannot read' file': not a regular file'
+    end
     /* No regular file, and with an entry ".": a folder. */
-    if stream(file, 'C', 'QUERY STREAMTYPE') == 'TRANSIENT' then
+    else if stream(file, 'C', 'QUERY STREAMTYPE') == 'TRANSIENT' then
       if stream(file'/.', 'C', 'QUERY EXISTS') \== '' then call fail 'cannot read' file': a folder'
     return file
   end
-  if file == '/dev/stdin' then return 'stdin'
-  /* What ooRexx sees there, with a size, but not as a regular file. */
-  if stream(file, 'C', 'QUERY EXISTS') == '' & stream(file, 'C', 'QUERY SIZE') \== '' then
-    call fail 'cannot read' file': ooRexx reads only regular files and standard input (/dev/stdin)'
+  if windows then do
+    if file_kind(file) == 'Directory' then call fail 'cannot read' file': a folder'
+  end
+  else if pos('ooRexx', interpreter) > 0 then do
+    if file == '/dev/stdin' then return 'stdin'
+    interpret 'folder = .File~new(file)~isDirectory'
+    if folder then call fail 'cannot read' file': a folder'
+    /* What ooRexx sees there, with a size, but not as a regular file. */
+    if stream(file, 'C', 'QUERY EXISTS') == '' & stream(file, 'C', 'QUERY SIZE') \== '' then
+      call fail 'cannot read' file': ooRexx reads only regular files and standard input (/dev/stdin)'
+  end
   call fail 'cannot read' file
+
+/* Regina's word for the kind of file that a name stands for, the last of
+   its answer to FSTAT: RegularFile, Directory, CharacterSpecial, FIFO...
+   (of the file opened, where the stream is open). */
+file_kind: procedure
+  answer = stream(arg(1), 'C', 'FSTAT')
+  return word(answer, words(answer))
 
 /* After charin gave nothing: ends the program unless the stream is at
    its end. ooRexx says ERROR:0 there, and gives a read error its code
@@ -154,13 +178,25 @@ load_zepok:
     call numinit
     return
   end
+  parse source system .
   select
     when code = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
+    when code = 40 & abbrev(system, 'WIN') then cause = 'ZEPOK.dll not found; put it beside regina.exe'
     when code = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
     when code = 1 then cause = 'libZEPOK.so not found on LD_LIBRARY_PATH or in the lib folder of ooRexx'
     otherwise cause = 'see RxFuncAdd in man rexx-zepok'
   end
   call fail 'cannot load ZEPOK (RxFuncAdd returned' code'):' cause
+
+/* How to run this program, in the words of the interpreter and the system
+   that run it: ooRexx's command is rexx, and on Windows Regina finds a
+   program in the current folder by its name. */
+command: procedure
+  parse source system .
+  parse version interpreter .
+  if pos('ooRexx', interpreter) > 0 then return 'rexx ./'arg(1)
+  if abbrev(system, 'WIN') then return 'regina' arg(1)
+  return 'regina ./'arg(1)
 
 /* One line on standard error, and exit status 1. */
 fail:

@@ -16,7 +16,7 @@
 options noext_commands_as_funcs
 numeric digits 10                  /* the number of hosts goes up to 2**32 - 2 */
 argument = strip(arg(1))
-if argument = '' then call fail 'usage: regina ./ipcalc.rexx ADDRESS[/PREFIX]'
+if argument = '' then call fail 'usage:' command('ipcalc.rexx') 'ADDRESS[/PREFIX]'
 call load_zepok
 
 parse var argument dotted '/' prefix
@@ -93,13 +93,25 @@ load_zepok:
     call numinit
     return
   end
+  parse source system .
   select
     when code = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
+    when code = 40 & abbrev(system, 'WIN') then cause = 'ZEPOK.dll not found; put it beside regina.exe'
     when code = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
     when code = 1 then cause = 'libZEPOK.so not found on LD_LIBRARY_PATH or in the lib folder of ooRexx'
     otherwise cause = 'see RxFuncAdd in man rexx-zepok'
   end
   call fail 'cannot load ZEPOK (RxFuncAdd returned' code'):' cause
+
+/* How to run this program, in the words of the interpreter and the system
+   that run it: ooRexx's command is rexx, and on Windows Regina finds a
+   program in the current folder by its name. */
+command: procedure
+  parse source system .
+  parse version interpreter .
+  if pos('ooRexx', interpreter) > 0 then return 'rexx ./'arg(1)
+  if abbrev(system, 'WIN') then return 'regina' arg(1)
+  return 'regina ./'arg(1)
 
 /* One line on standard error, and exit status 1. */
 fail:

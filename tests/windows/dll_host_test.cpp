@@ -1,14 +1,15 @@
 // ZEPOK.dll as a Windows interpreter meets it: loaded with LoadLibrary by
 // its name from the program's folder, its export table exactly the rows of
-// exports/ZEPOK.def, its imports only the system's and the interpreter's
-// calls, each function found by its name and by its export ordinal, and
-// called at the address found, with the stand-in regina.dll beside it
-// serving registrations and result memory. On Win32 every call goes
-// through a trampoline that measures the stack pointer across it: a
-// function that is not stdcall leaves its 20 bytes of arguments on the
-// stack, and the interpreter would crash later.
+// exports/ZEPOK.def and of the guide's table of ordinals, its imports only
+// the system's and the interpreter's calls, each function found by its name
+// and by its export ordinal, and called at the address found, with the
+// stand-in regina.dll beside it serving registrations and result memory.
+// On Win32 every call goes through a trampoline that measures the stack
+// pointer across it: a function that is not stdcall leaves its 20 bytes of
+// arguments on the stack, and the interpreter would crash later.
 #include "call.h"
 #include "case_file.h"
+#include "guide_ordinals.h"
 #include "module_definition.h"
 
 #include <windows.h>
@@ -136,6 +137,9 @@ TEST(Dll, ExportTableIsTheModuleDefinition) {
     std::sort(table.begin(), table.end(), by_ordinal);
     std::sort(expected.begin(), expected.end(), by_ordinal);
     EXPECT_EQ(table, expected);
+    std::vector<zepok_test::module_export> promised = zepok_test::guide_ordinals();
+    std::sort(promised.begin(), promised.end(), by_ordinal);
+    EXPECT_EQ(table, promised) << "the ordinals are not those of the guide's table";
 }
 
 // What the DLL needs: the system's DLLs, and from the interpreter's
