@@ -13,6 +13,10 @@
 # Output goes to the terminal and to build/logs/SUITE.log.
 set -euo pipefail
 cd "$(dirname "$0")"
+# Builds and tests run as many jobs at once as the machine has cores,
+# unless these say otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # The Debian packages of every suite, the one list of them; a word @ARCH
 # is no package but the architecture ARCH enabled in dpkg, whose packages
