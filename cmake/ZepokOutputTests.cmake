@@ -12,7 +12,8 @@
 #   zepok_add_debian_rexx_test(NAME MESSAGE PROGRAM [ARGUMENTS...])
 #       the same, the program run once by Debian's rexx command, Regina
 #       built without external functions (its RxFuncAdd answers 60), where
-#       this machine has it; no test where it has not. It is no interpreter
+#       this machine has it; where it has not, one skipped test of the tree,
+#       debian-rexx, says so in place of them all. It is no interpreter
 #       row, since it cannot load the library, but its tests are named as
 #       a row's are: debian-rexx.NAME, labelled "rexx" and "debian-rexx"
 #   zepok_add_rexx_input_test(NAME EXPECTED HOW FILE PROGRAM [ARGUMENTS...])
@@ -96,6 +97,10 @@ if(DEBIAN_REXX)
   if(version MATCHES "REXX-Regina")
     set_property(GLOBAL PROPERTY zepok_debian_rexx ${DEBIAN_REXX})
   endif()
+endif()
+get_property(zepok_debian_rexx GLOBAL PROPERTY zepok_debian_rexx)
+if(NOT zepok_debian_rexx)
+  zepok_add_skipped_test(debian-rexx "no Regina's rexx at /usr/bin/rexx (Debian: regina-rexx)" rexx debian-rexx)
 endif()
 
 function(zepok_add_debian_rexx_test name message program)
