@@ -68,8 +68,10 @@ as_root() {
 apt=(as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 updated=""
 
-# Installs the packages PACKAGE... that are not installed yet. Where this
-# machine's Debian has no such package, says so and returns 77.
+# Installs the packages PACKAGE... that are not installed yet, reading
+# apt's lists once a run. Where this machine's Debian has no such package,
+# says so and returns 77; fails where apt or dpkg does. Run in this shell,
+# not in a pipe's, so that it keeps `updated`.
 install_packages() {
   local word arch missing=() archs=() enabled=""
   for word in "$@"; do
@@ -83,14 +85,14 @@ install_packages() {
   for arch in "${archs[@]}"; do
     if [ "$arch" != "$(dpkg --print-architecture)" ] && ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
       echo "== changing this machine: enabling the $arch architecture in dpkg (dpkg --add-architecture $arch)"
-      as_root dpkg --add-architecture "$arch"
+      as_root dpkg --add-architecture "$arch" || return
       updated=""
       enabled=1   # the suite's configuring downloads that architecture's packages
     fi
   done
   [ ${#missing[@]} -gt 0 ] || [ -n "$enabled" ] || return 0
   if [ -z "$updated" ]; then
-    "${apt[@]}" update -qq
+    "${apt[@]}" update -qq || return
     updated=1
   fi
   [ ${#missing[@]} -gt 0 ] || return 0
@@ -111,7 +113,8 @@ run_suite() {
   packages_of "$name"
   mkdir -p build/logs
   printf '\n=== suite %s\n' "$name"
-  install_packages "${wanted[@]}" 2>&1 | tee "$log" || status=$?
+  install_packages "${wanted[@]}" > >(tee "$log") 2>&1 || status=$?
+  wait $! || true   # until tee has written all of it
   if [ "$status" -eq 0 ]; then
     cmake --workflow --preset "$name" 2>&1 | tee -a "$log" || status=$?
   fi
