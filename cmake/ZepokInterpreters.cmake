@@ -176,6 +176,17 @@ function(zepok_obtain_unpacked name)
   set(zepok_about "Debian's ${ZEPOK_DEBIAN_ARCH} Regina unpacked in ${ZEPOK_TARGET_DIR}, run ${how}" PARENT_SCOPE)
 endfunction()
 
+# The row of a Regina, named by the version that it says on standard
+# error when run with -v (REXX-Regina_3.9.5(MT) ...): regina-3.9.5, in the
+# variable OUT; empty where it says none.
+function(zepok_regina_row said out)
+  if(said MATCHES "REXX-Regina_([0-9]+(\\.[0-9]+)*)")
+    set(${out} regina-${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # Another installed Regina for Linux, run with its own libregina: a
 # regina whose own library folder is not first on the loader's path loads
 # Debian's libregina.so.3 and is Regina 3.6. Its library is beside it or in
@@ -200,15 +211,15 @@ function(zepok_obtain_named_regina name variable)
       break()
     endif()
   endforeach()
-  # Regina says its version on standard error: REXX-Regina_3.9.5(MT) ...
   execute_process(COMMAND env "LD_LIBRARY_PATH=${libraries}" "${regina}" -v
     OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status TIMEOUT 20)
-  if(NOT said MATCHES "REXX-Regina_([0-9]+(\\.[0-9]+)*)")
+  zepok_regina_row("${said}" row)
+  if(NOT row)
     string(STRIP "${said}" said)
     set(zepok_missing "${variable}=${regina} is no Regina (regina -v: ${said}${status})" PARENT_SCOPE)
     return()
   endif()
-  set(zepok_name regina-${CMAKE_MATCH_1} PARENT_SCOPE)
+  set(zepok_name ${row} PARENT_SCOPE)
   set(zepok_command "${regina}" PARENT_SCOPE)
   set(zepok_libraries ${libraries} PARENT_SCOPE)
   if(libraries)
@@ -251,13 +262,11 @@ function(zepok_obtain_named_regina_windows name variable)
   elseif(NOT ZEPOK_WINE_RUN)
     set(missing "no wine (Debian: wine, wine32:i386, wine64)")
   else()
-    # Regina says its version on standard error: REXX-Regina_3.9.5(MT) ...
     execute_process(COMMAND ${ZEPOK_WINE_RUN} "${folder}/regina.exe" -v
       OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status TIMEOUT 300)
     execute_process(COMMAND ${ZEPOK_WINE_RUN} --wait TIMEOUT 300)
-    if(said MATCHES "REXX-Regina_([0-9]+(\\.[0-9]+)*)")
-      set(row regina-${CMAKE_MATCH_1})
-    else()
+    zepok_regina_row("${said}" row)
+    if(NOT row)
       string(STRIP "${said}" said)
       set(missing "${variable}=${folder} holds no Regina (regina.exe -v under wine: ${said}${status})")
     endif()
