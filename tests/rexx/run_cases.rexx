@@ -39,7 +39,8 @@
 
    and so is each line that is no case (FILE as it is given). Then
    "N passed, M failed"; the exit status is 1 on any failure, or on a file
-   without a case. */
+   without a case. (tests/rexx/controls/ holds the files of wrong lines that
+   the runner must fail, and what it must say of each.) */
 options noext_commands_as_funcs
 parse arg file
 if file = '' | stream(file, 'c', 'query exists') == '' then do
