@@ -92,7 +92,7 @@ call numdrop
 exit 'check'(tally)
 
 /* Sets `expected` to the value of the REXX expression arg(1) under the
-   digits arg(2); 0 when it has none. */
+   digits arg(2) and gives 1, or gives 0 when it is no REXX expression. */
 readable: procedure expose expected
   numeric digits arg(2)
   signal on syntax name unreadable
