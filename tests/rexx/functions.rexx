@@ -3,10 +3,10 @@
    them, 'functions'(kind) those of one kind (conversion, two_operand,
    registration), separated by blanks. They are read from the file that the
    environment variable ZEPOK_FUNCTIONS names, which the build writes from
-   the model (tests/rexx/CMakeLists.txt) and ctest names for every test.
-   Found like 'check' (see check.rexx). A kind that names no function, or
-   no such file, stops the caller (SYNTAX 44), so that no loop over them
-   passes by running nothing. */
+   the model and ctest names for each test that asks for them
+   (tests/rexx/CMakeLists.txt). Found like 'check' (see check.rexx). A kind
+   that names no function, or no such file, stops the caller (SYNTAX 44),
+   so that no loop over them passes by running nothing. */
 parse arg kind
 file = value('ZEPOK_FUNCTIONS', , 'ENVIRONMENT')
 if file == '' | stream(file, 'c', 'query exists') == '' then do

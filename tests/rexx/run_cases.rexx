@@ -23,15 +23,24 @@
    as that instruction and its RESULT judged. {kind} at the start of a call
    stands for the name of each function of that kind (conversion,
    two_operand, registration; see functions.rexx), one case each. Lines
-   starting with # are headings and comments; blank lines are ignored. Cases run in their order,
-   in one program, so a case sees what the ones before it did. A line
+   starting with # are headings and comments; blank lines are ignored.
+   Cases run in their order, in one program, so a case sees what the ones
+   before it did. A line
 
      numeric digits 10
 
    makes the cases after it run, and their results be read, under those
    digits (REXX's default, 9, before the first such line).
 
-   Says every failure and "N passed, M failed"; exits 1 on any failure. */
+   Each failed case is one line, FILE:LINE, the call, what it gave and what
+   it must give:
+
+     two_operand_functions.cases:31: numadd(4294967295, 1) gave "0", must give "1"
+
+   and so is each line that is no case (FILE as it is given). Then
+   "N passed, M failed"; the exit status is 1 on any failure, or on a file
+   without a case. (tests/rexx/controls/ holds the files of wrong lines that
+   the runner must fail, and what it must say of each.) */
 options noext_commands_as_funcs
 parse arg file
 if file = '' | stream(file, 'c', 'query exists') == '' then do
@@ -42,45 +51,60 @@ call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'
 call numinit
 
 tally = ''
+digits = digits()
 do number = 1 while lines(file) > 0
   line = strip(linein(file))
+  place = file':'number
   if line == '' | left(line, 1) == '#' then iterate
   if translate(subword(line, 1, 2)) == 'NUMERIC DIGITS' & words(line) = 3 then do
-    numeric digits word(line, 3)
+    given = word(line, 3)
+    if \datatype(given, 'W') then given = 0
+    if given > 0 then digits = given
+    else tally = 'check'(tally, place': "'line'" names no whole number of digits above 0')
+    iterate
+  end
+  if pos(' => ', line) = 0 then do
+    tally = 'check'(tally, place': no " => " between a call and what it must give')
     iterate
   end
   parse var line call ' => ' expected
-  if pos(' => ', line) = 0 then readable = 0
-  else readable = read_expected(expected)
-  if \readable then do
-    tally = 'check'(tally, file 'line' number, 'CALL => EXPECTED', line)
+  call = strip(call)
+  if \readable(expected, digits) then do
+    tally = 'check'(tally, place': what' call 'must give,' strip(expected)', is no REXX expression')
     iterate
   end
-  call = strip(call)
-  if left(call, 1) \== '{' then
-    tally = 'check'(tally, call, expected, 'check'('outcome', call, digits()))
-  else if value('ZEPOK_FUNCTIONS', , 'ENVIRONMENT') == '' then
-    tally = 'check'(tally, file 'line' number, 'ZEPOK_FUNCTIONS naming the list of functions',,
-      'ZEPOK_FUNCTIONS unset, so' call 'stands for no function')
-  else do
-    parse var call '{' kind '}' after
-    names = 'functions'(kind)
-    do i = 1 to words(names)
-      each = word(names, i) || after
-      tally = 'check'(tally, each, expected, 'check'('outcome', each, digits()))
-    end
+  if left(call, 1) \== '{' then do
+    tally = 'check'(tally, call, expected, , digits, place)
+    iterate
+  end
+  parse var call '{' kind '}' after
+  names = functions_of(kind)
+  if names == '' then
+    tally = 'check'(tally, place': {'kind'} stands for no function')
+  do i = 1 to words(names)
+    tally = 'check'(tally, word(names, i) || after, expected, , digits, place)
   end
 end
 call stream file, 'c', 'close'
-if tally == '' then tally = 'check'(tally, file, 'at least one case', 'none')
+if tally == '' then tally = 'check'(tally, file': no case in the file')
 
 call numdrop
 exit 'check'(tally)
 
-/* Sets `expected` to the value of a REXX expression; 0 when it has none. */
-read_expected: procedure expose expected
+/* Sets `expected` to the value of the REXX expression arg(1) under the
+   digits arg(2) and gives 1, or gives 0 when it is no REXX expression. */
+readable: procedure expose expected
+  numeric digits arg(2)
   signal on syntax name unreadable
   interpret 'expected =' arg(1)
   return 1
 unreadable:
   return 0
+
+/* The functions of the kind arg(1), or '' where functions.rexx knows none
+   (it stops its caller, and says why). */
+functions_of: procedure
+  signal on syntax name none
+  return 'functions'(arg(1))
+none:
+  return ''
