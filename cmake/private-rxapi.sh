@@ -37,13 +37,12 @@ holders() {
 # have released the lock (a daemon started by ooRexx is not our child, so
 # there is no wait(1) for it). Prints what it stops.
 stop_daemons() {
-  local folder=$1 pid tries
+  local folder=$1 pid until=$((SECONDS + 5))
   for pid in $(holders "$folder" | sort -u); do
     echo "rxapi: stopping process $pid (socket and lock in $folder)"
     kill -TERM "$pid" 2>/dev/null
   done
-  for ((tries = 0; tries < 500; tries++)); do
-    [ -z "$(holders "$folder")" ] && return 0
+  while [ -n "$(holders "$folder")" ] && [ "$SECONDS" -lt "$until" ]; do
     sleep 0.01
   done
 }
