@@ -14,6 +14,9 @@
 #                                     folder under ROOT (left by a command
 #                                     that was killed); fails if there was
 #                                     one, says so if there was none
+# A folder is removed only once no process holds its lock: a daemon that
+# does not stop is named, with its process id and folder, and its folder
+# kept, so that a later run of the second form finds it again and fails.
 set -uo pipefail
 root=$1
 shift
@@ -32,34 +35,47 @@ holders() {
 
 # Stops the daemons of FOLDER by their process ids and waits until they
 # have released the lock (a daemon started by ooRexx is not our child, so
-# there is no wait(1) for it). Prints what it stopped; fails if one stays.
+# there is no wait(1) for it). Prints what it stops.
 stop_daemons() {
-  local folder=$1 pids pid tries
-  pids=$(holders "$folder" | sort -u)
-  [ -n "$pids" ] || return 0
-  for pid in $pids; do
+  local folder=$1 pid until=$((SECONDS + 5))
+  for pid in $(holders "$folder" | sort -u); do
     echo "rxapi: stopping process $pid (socket and lock in $folder)"
     kill -TERM "$pid" 2>/dev/null
   done
-  for ((tries = 0; tries < 500; tries++)); do
-    [ -z "$(holders "$folder")" ] && return 0
+  while [ -n "$(holders "$folder")" ] && [ "$SECONDS" -lt "$until" ]; do
     sleep 0.01
   done
-  echo "rxapi: process(es) $pids still running after 5 s" >&2
-  return 1
+}
+
+# Removes FOLDER once no process holds its lock; else names the processes
+# that do, keeps it and fails.
+remove_stopped() {
+  local folder=$1 pids pid
+  pids=$(holders "$folder" | sort -u)
+  [ -z "$pids" ] || {
+    for pid in $pids; do
+      echo "rxapi: process $pid still running after 5 s; its folder $folder is kept" >&2
+    done
+    return 1
+  }
+  rm -rf "$folder"
 }
 
 if [ $# -eq 0 ]; then
-  left=0
+  left=0 kept=0
   for folder in "$root"/*/; do
     [ -d "$folder" ] || continue
+    folder=${folder%/}
     if [ -n "$(holders "$folder")" ]; then
       left=1
-      stop_daemons "${folder%/}"
+      stop_daemons "$folder"
     fi
-    rm -rf "$folder"
+    remove_stopped "$folder" || kept=1
   done
-  if [ "$left" -eq 1 ]; then
+  if [ "$kept" -eq 1 ]; then
+    echo "rxapi daemons were left running under $root, and not all of them stopped" >&2
+    exit 1
+  elif [ "$left" -eq 1 ]; then
     echo "rxapi daemons were left running under $root (stopped now)" >&2
     exit 1
   fi
@@ -72,8 +88,6 @@ folder=$(mktemp -d "$root/XXXXXX") || exit 1
 XDG_RUNTIME_DIR=$folder "$@"
 status=$?
 # Its output would become part of the command's: only failures speak.
-if ! stop_daemons "$folder" >/dev/null; then
-  status=1
-fi
-rm -rf "$folder"
+stop_daemons "$folder" >/dev/null
+remove_stopped "$folder" || status=1
 exit "$status"

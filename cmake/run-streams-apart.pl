@@ -5,7 +5,9 @@
 # prints each line of standard output as "stdout: LINE", then each line of
 # standard error as "stderr: LINE", then "exit status N", or "still running
 # after SECONDS s: stopped" when the command had not ended by then (it is
-# stopped, with all the processes it started in its process group).
+# stopped, with every process that it started and that is still running,
+# in its process group or not: this script is their subreaper, so that
+# even one whose parent has ended is still its descendant).
 #
 # Standard error is a socket, not a pipe or a file: a program that writes
 # to the file /dev/stderr cannot open it there (as it cannot for a user
@@ -25,6 +27,48 @@ use Fcntl ();
 use File::Temp ();
 use POSIX ();
 use Socket;
+
+# Orphans among the command's descendants become this process's children,
+# not init's (PR_SET_CHILD_SUBREAPER, 36).
+eval { require 'syscall.ph'; 1 } or die "$0: no syscall.ph (Debian: perl)\n";
+syscall(&SYS_prctl, 36, 1, 0, 0, 0) == 0 or die "$0: prctl(PR_SET_CHILD_SUBREAPER): $!\n";
+
+# The processes that descend from this one and still run (not zombies),
+# by the parent that /proc names for each.
+sub running_descendants {
+    my (%children, %running);
+    opendir(my $proc, '/proc') or die "/proc: $!\n";
+    for my $pid (grep { /^\d+$/ } readdir $proc) {
+        open(my $stat, '<', "/proc/$pid/stat") or next;
+        my ($state, $parent) = (<$stat> // '') =~ /.*\) (\S) (\d+)/s or next;
+        push @{$children{$parent}}, $pid;
+        $running{$pid} = $state ne 'Z';
+    }
+    my @found;
+    my @parents = ($$);
+    while (defined(my $parent = shift @parents)) {
+        for my $child (@{$children{$parent} // []}) {
+            push @found, $child if $running{$child};
+            push @parents, $child;
+        }
+    }
+    return @found;
+}
+
+# Kills the process group GROUP and every descendant, until none runs;
+# those started in the meantime, orphaned by their parent's death, are
+# found the next round.
+sub stop_tree {
+    my ($group) = @_;
+    my @running = running_descendants();
+    kill 'KILL', -$group;
+    for (1 .. 100) {
+        kill 'KILL', @running;
+        1 while waitpid(-1, POSIX::WNOHANG()) > 0;
+        select(undef, undef, undef, 0.01);
+        @running = running_descendants() or last;
+    }
+}
 
 my ($how, $input);
 (undef, $how, $input) = splice(@ARGV, 0, 3) if @ARGV && $ARGV[0] eq '--input';
@@ -101,7 +145,7 @@ while ($streams->count) {
     my $left = $deadline - time;
     my @ready = $left > 0 ? $streams->can_read($left) : ();
     if (!@ready) {
-        kill 'KILL', -$pid;
+        stop_tree($pid);
         $stopped = 1;
         last;
     }

@@ -8,7 +8,13 @@
 
      rexx leftovers.rexx           the test; exits 0 when every check passes
      rexx leftovers.rexx use       the program: says how it loaded ZEPOK
-     rexx leftovers.rexx ask       the second process: says what is registered */
+     rexx leftovers.rexx ask       the second process: says what is registered
+
+   Any other argument is a usage error. The test runs this file again with
+   a mode, which it also puts in the environment (ZEPOK_LEFTOVERS_MODE) of
+   the process that it starts: a program started so that finds no mode in
+   its argument (lost on the way, by with-requires.rex, say) stops with an
+   error, instead of running the test again, and again. */
 options noext_commands_as_funcs
 parse arg mode
 names = 'functions'()
@@ -39,7 +45,16 @@ select
     say strip(registered)
     exit 0
   end
-  otherwise nop
+  when mode == '' then do
+    lost = value('ZEPOK_LEFTOVERS_MODE', , 'ENVIRONMENT')
+    if lost \== '' then do
+      .error~lineout('leftovers.rexx: started by its test as "leftovers.rexx' lost'", but without its argument')
+      exit 2
+    end
+  end
+  otherwise
+    .error~lineout('usage: rexx leftovers.rexx [use | ask], not "leftovers.rexx' mode'"')
+    exit 2
 end
 
 parse source . . me
@@ -49,14 +64,17 @@ tally = ''
 do form over '::requires', 'RxFuncAdd'
   if form == '::requires' then program = rexx '"'folder'../../cmake/with-requires.rex"'
   else program = rexx
-  tally = 'check'(tally, 'the program loading ZEPOK with' form, form, word(first_line(program '"'me'" use'), 1))
-  tally = 'check'(tally, 'registered after the program with' form 'ended', '', first_line(rexx '"'me'" ask'))
+  tally = 'check'(tally, 'the program loading ZEPOK with' form, form, word(first_line(program, 'use'), 1))
+  tally = 'check'(tally, 'registered after the program with' form 'ended', '', first_line(rexx, 'ask'))
 end
 exit 'check'(tally)
 
-/* The first line that a command writes, or how it failed. */
-first_line: procedure
-  address system arg(1) with output stem lines.
+/* The first line that the command "COMMAND ME MODE" writes, or how it
+   failed. */
+first_line: procedure expose me
+  parse arg command, mode
+  call value 'ZEPOK_LEFTOVERS_MODE', mode, 'ENVIRONMENT'
+  address system command '"'me'"' mode with output stem lines.
   if rc \= 0 then return 'exit status' rc
   if lines.0 = 0 then return 'no output'
   return lines.1

@@ -11,9 +11,14 @@
 #                   "no rxapi running", the folder removed
 #   command         a command that starts a daemon and ends with status 3:
 #                   the daemon stopped once the command has ended, status 3
-#   daemon_stays    the same with a daemon that ignores SIGTERM: reported,
-#                   status 1
-# A daemon that the script under test leaves running is killed here.
+#   daemon_stays    the same with a daemon that ignores SIGTERM: named with
+#                   its folder, which is kept, status 1; ROOT mode then
+#                   finds it again, names it and fails
+#   left_stays      ROOT mode, a daemon that ignores SIGTERM: named with its
+#                   folder, which is kept, status 1
+# A daemon that stays is killed here in the end, and ROOT mode must then
+# remove its folder and find nothing running. A daemon that the script
+# under test leaves running is killed here.
 set -uo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 CASE KIND FOLDER" >&2; exit 2; }
 case=$1 kind=$2 root=$3
@@ -50,11 +55,28 @@ expect_ended() {
   fail "the daemon, process $1, still runs"
 }
 
+# The report of a daemon $1 that did not stop, its folder $2 kept.
+expect_kept() {
+  [[ $err == *"rxapi: process $1 still running after 5 s; its folder $2 is kept"* ]] ||
+    fail "the daemon $1 that stays is not named with its folder $2"
+  [ -d "$2" ] || fail "the folder $2 of the daemon $1 that stays is removed"
+}
+# Once the daemon $1 that stayed is killed, ROOT mode finds nothing left.
+expect_cleared_after_kill() {
+  kill -KILL "$1"
+  while ! ended "$1"; do sleep 0.01; done
+  run bash "$script" "$root"
+  expect_status 0
+  [ "$out" = "no rxapi running under $root" ] || fail "no word that nothing was left"
+}
+
 case $case in
-  left_running | none_left)
+  left_running | none_left | left_stays)
     folder=$root/abc123
     mkdir -p "$folder"
-    pid=$(XDG_RUNTIME_DIR=$folder python3 "$standin" "$kind") || exit 1
+    stays=""
+    [ "$case" != left_stays ] || stays=--stays
+    pid=$(XDG_RUNTIME_DIR=$folder python3 "$standin" "$kind" $stays) || exit 1
     daemons+=("$pid")
     grep -q " $pid " /proc/locks || fail "the stand-in daemon $pid holds no lock that /proc/locks shows"
     if [ "$case" = none_left ]; then
@@ -62,15 +84,25 @@ case $case in
       while ! ended "$pid"; do sleep 0.01; done
     fi
     run bash "$script" "$root"
-    if [ "$case" = left_running ]; then
-      expect_status 1
-      [[ $out == *"rxapi: stopping process $pid "* ]] || fail "the daemon $pid is not named"
-      [[ $err == *"rxapi daemons were left running under $root (stopped now)"* ]] || fail "no report of the daemon left"
-      expect_ended "$pid"
-    else
-      expect_status 0
-      [ "$out" = "no rxapi running under $root" ] || fail "no word that nothing was left"
-    fi
+    case $case in
+      left_running)
+        expect_status 1
+        [[ $out == *"rxapi: stopping process $pid "* ]] || fail "the daemon $pid is not named"
+        [[ $err == *"rxapi daemons were left running under $root (stopped now)"* ]] || fail "no report of the daemon left"
+        expect_ended "$pid"
+        ;;
+      none_left)
+        expect_status 0
+        [ "$out" = "no rxapi running under $root" ] || fail "no word that nothing was left"
+        ;;
+      left_stays)
+        expect_status 1
+        expect_kept "$pid" "$folder"
+        [[ $err == *"rxapi daemons were left running under $root, and not all of them stopped"* ]] ||
+          fail "no report of the daemon that stays"
+        expect_cleared_after_kill "$pid"
+        ;;
+    esac
     [ ! -e "$folder" ] || fail "$folder is left"
     ;;
   command | daemon_stays)
@@ -85,7 +117,14 @@ case $case in
       expect_ended "$pid"
     else
       expect_status 1
-      [[ $err == *"rxapi: process(es) $pid still running after 5 s"* ]] || fail "no report of the daemon that stays"
+      folder=$(ls -d "$root"/*/ 2>/dev/null)
+      folder=${folder%/}
+      expect_kept "$pid" "$folder"
+      # The last test of a tree runs ROOT mode: it must fail.
+      run bash "$script" "$root"
+      expect_status 1
+      expect_kept "$pid" "$folder"
+      expect_cleared_after_kill "$pid"
     fi
     ;;
   *)

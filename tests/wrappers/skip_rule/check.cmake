@@ -1,0 +1,67 @@
+# Configures the skip rule's control project FIXTURE in BINARY (with the
+# generator GENERATOR), runs its tests with ctest, and fails unless ctest's
+# verdict on each test is the one that the project wrote in verdicts.txt:
+#   Skipped   listed among the tests that did not run, "NAME (Skipped)"
+#   Failed    listed among the tests that failed, "NAME (Failed)"
+#   Passed    "Test #N: NAME ... Passed", and in neither list
+#   cmake -DFIXTURE=... -DBINARY=... -DGENERATOR=... -P check.cmake
+foreach(variable IN ITEMS FIXTURE BINARY GENERATOR)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "usage: cmake -DFIXTURE=FOLDER -DBINARY=FOLDER -DGENERATOR=NAME -P check.cmake")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${BINARY})
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${FIXTURE} -B ${BINARY} -G ${GENERATOR}
+  OUTPUT_VARIABLE configured ERROR_VARIABLE configured RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "configuring ${FIXTURE} failed (${status}):\n${configured}")
+endif()
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${BINARY}
+  OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status)
+message("${said}")
+
+# The list that follows HEADING in ctest's summary, up to its blank line.
+function(summary_list heading out)
+  set(${out} "" PARENT_SCOPE)
+  string(FIND "${said}" "${heading}\n" start)
+  if(start GREATER_EQUAL 0)
+    string(SUBSTRING "${said}" ${start} -1 rest)
+    string(REGEX MATCH "^[^\n]*\n([^\n]+\n)*" list "${rest}")
+    set(${out} "${list}" PARENT_SCOPE)
+  endif()
+endfunction()
+summary_list("The following tests did not run:" not_run)
+summary_list("The following tests FAILED:" failed)
+string(REGEX MATCHALL "Test +#[0-9]+: [^\n]*" progress "${said}")
+
+file(STRINGS ${BINARY}/verdicts.txt verdicts)
+set(wrong "")
+foreach(row IN LISTS verdicts)
+  string(REGEX MATCH "^(.*)\\|([A-Za-z]+)$" row "${row}")
+  set(name "${CMAKE_MATCH_1}")
+  set(verdict "${CMAKE_MATCH_2}")
+  set(judged "")
+  string(FIND "${not_run}" " - ${name} (Skipped)\n" at)
+  if(at GREATER_EQUAL 0)
+    list(APPEND judged Skipped)
+  endif()
+  string(FIND "${failed}" " - ${name} (Failed)\n" at)
+  if(at GREATER_EQUAL 0)
+    list(APPEND judged Failed)
+  endif()
+  foreach(line IN LISTS progress)
+    if(line MATCHES "^Test +#[0-9]+: (.*[^ .]) \\.+ +Passed " AND CMAKE_MATCH_1 STREQUAL name)
+      list(APPEND judged Passed)
+    endif()
+  endforeach()
+  if(NOT judged STREQUAL verdict)
+    if(NOT judged)
+      set(judged "neither skipped, failed nor passed")
+    endif()
+    string(APPEND wrong "  ${name}: ${judged}, where it must be ${verdict}\n")
+  endif()
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "ctest's verdicts under the skip rule of cmake/ZepokTesting.cmake:\n${wrong}")
+endif()
+message("every verdict as it must be")
