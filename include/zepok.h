@@ -108,8 +108,8 @@ inline constexpr APIRET invalid_call = 40;  // REXX: incorrect call to routine
 inline constexpr std::uint32_t all_ones = 0xFFFFFFFFu;
 
 // ">" followed by 32 binary digits, plus the terminating NUL.
-inline constexpr std::size_t longest_result = 34;
-static_assert(longest_result <= RXAUTOBUFLEN, "the interpreter's default result buffer holds every result");
+inline constexpr std::size_t longest_result_with_nul = 34;
+static_assert(longest_result_with_nul <= RXAUTOBUFLEN, "the interpreter's default result buffer holds every result");
 
 // ---- Reading arguments -------------------------------------------------
 

@@ -57,7 +57,7 @@ constexpr std::uint64_t bytes_between(std::uint64_t word, unsigned low, unsigned
 // stays clear in the byte and in the byte plus 128 - base. A byte from 128
 // up carries into the next one, but fails itself.
 template <unsigned base>
-constexpr bool below_base(std::uint64_t word) noexcept {
+constexpr bool every_byte_below_base(std::uint64_t word) noexcept {
     return ((word | (word + (128 - base) * every_byte)) & 0x80 * every_byte) == 0;
 }
 
@@ -86,7 +86,7 @@ constexpr bool to_digit_numbers(std::uint64_t& word) noexcept {
     if constexpr (base <= 10) {
         // A character below "0" borrows from the next one, but fails itself.
         word -= '0' * every_byte;
-        return below_base<base>(word);
+        return every_byte_below_base<base>(word);
     } else {
         const bool all = (bytes_between(word, '0', '9') | bytes_between(word | 0x20 * every_byte, 'a', 'f')) ==
                          0x80 * every_byte;
@@ -120,7 +120,7 @@ inline bool read_up_to_eight_digits(const char* at, std::size_t length, std::uin
     if constexpr (base <= 10) {
         // The bytes after the text, and their borrows, are shifted out.
         word = (word - '0' * every_byte) << shift;
-        all = below_base<base>(word);
+        all = every_byte_below_base<base>(word);
     } else {
         word = word << shift | ('0' * every_byte & ((std::uint64_t{1} << shift) - 1));
         all = to_digit_numbers<base>(word);

@@ -35,9 +35,10 @@ namespace detail {
 template <unsigned base>
 constexpr unsigned bits_per_digit = base == 2 ? 1 : base == 8 ? 3 : 4;
 
-// 10^0 to 10^9, with 10^0 standing as 0 (see digit_count).
-inline constexpr std::array<std::uint32_t, 10> powers_of_ten = {0,      10,      100,      1000,      10000,
-                                                                100000, 1000000, 10000000, 100000000, 1000000000};
+// The smallest number with more than k decimal digits, for k from 0 to 9:
+// 0, since every number has at least one, then 10^k.
+inline constexpr std::array<std::uint32_t, 10> smallest_with_more_digits_than = {
+    0, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // "00" to "99": decimal digits are written two at a time.
 inline constexpr std::array<char, 200> digit_pairs = [] {
@@ -120,11 +121,11 @@ template <unsigned base>
 constexpr std::size_t digit_count(std::uint32_t value) noexcept {
     if constexpr (base == 10) {
         // bit_width * 1233 / 4096 is the number of digits of the smallest
-        // number of that width, less one at most; one compare with a power
-        // of ten settles it (10^0 stands as 0, and 0 is counted as 1, so
-        // that both have one digit).
+        // number of that width, less one at most; one compare settles
+        // whether the value has more (0 is counted as 1, so that it has
+        // one digit).
         const auto guess = static_cast<unsigned>(std::bit_width(value | 1)) * 1233 >> 12;
-        return guess + (value >= detail::powers_of_ten[guess] ? 1 : 0);
+        return guess + (value >= detail::smallest_with_more_digits_than[guess] ? 1 : 0);
     } else {
         constexpr unsigned bits = detail::bits_per_digit<base>;
         return (static_cast<std::size_t>(std::bit_width(value | 1)) + bits - 1) / bits;
