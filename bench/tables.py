@@ -18,7 +18,8 @@
         instructions of FUNCTION and all it calls left out of every dump
         (ooRexx's garbage collector, MemoryObject::collect(), which runs
         every so many allocations: in the dump of one call and not in that
-        of another, it would count 60 to 80 instructions a call to one side)
+        of another, it would count tens of instructions a call to one side;
+        doc/performance.md, "Through ooRexx", has the figure)
 """
 import argparse
 import glob

@@ -10,12 +10,9 @@
 // sixteen digits) takes one general path, out of line, which still reads
 // eight digits at a time while eight are there.
 //
-// Worth it, counted through regina (doc/performance.md): with a reader of
-// one digit a turn, a call adds up to 166 instructions more (a 32-digit
-// num2hex('b...'): +417 against +251; numsub(4294967294, 1234567890): +334
-// against +176; num2hex('hFFFFFFFF'): +274 against +142), and at most 15
-// fewer for an argument of one to three digits (num2dec('hff'): +128
-// against +143).
+// Worth it, counted through regina: against a reader of one digit a turn,
+// a long argument costs far fewer instructions, and one of one to three
+// digits a few more (doc/performance.md, "Why the code is shaped so").
 #ifndef ZEPOK_NUMBER_READING_H
 #define ZEPOK_NUMBER_READING_H
 

@@ -9,13 +9,10 @@
 // four in base 2) and the value's own copied with at most two moves. The
 // result goes straight into the interpreter's buffer, with no copy between.
 //
-// Worth it, counted through regina (doc/performance.md): with a writer of
-// one digit a turn ("0123456789ABCDEF"[value % base], from the back), a
-// call adds up to 265 instructions more for a 32-digit binary result
-// (num2bin('o37777777776'): +399 against +134), about 100 more for a
-// ten-digit decimal one (num2dec('hFFFFFFFE'): +258 against +159), and at
-// most 24 fewer for a result of one to three digits (num2hex('d255'): +104
-// against +128).
+// Worth it, counted through regina: against a writer of one digit a turn,
+// a long result costs far fewer instructions, a ten-digit decimal one
+// fewer, and one of one to three digits a few more (doc/performance.md,
+// "Why the code is shaped so").
 #ifndef ZEPOK_RESULT_WRITING_H
 #define ZEPOK_RESULT_WRITING_H
 
@@ -107,7 +104,7 @@ inline void copy_short(char* to, const char* from, std::size_t length) noexcept 
 // Out of line, apart from the hot code: the interpreter's own buffer holds
 // every result, so only a host that passes a smaller one or none comes here.
 // Not marked cold: that changes how the compiler lays out the callers, and
-// costs ten of the benchmarked calls one or two instructions each.
+// made some of the ordinary calls dearer (doc/performance.md).
 [[gnu::noinline]] inline char* allocate_result(RXSTRING& result, std::size_t length) noexcept {
     char* block = static_cast<char*>(RexxAllocateMemory(static_cast<ULONG>(length + 1)));
     if (block != nullptr) result.strptr = block;
@@ -165,8 +162,8 @@ template <unsigned base>
     } else {
         // The digits of all 32 bits, eight to a word from the low end (one
         // word in base 16, two in base 8, four in base 2), then the value's
-        // own copied. The binary table saves 16 instructions a 32-digit
-        // call over spreading each byte with a multiply.
+        // own copied. The table of binary bytes is cheaper than spreading
+        // each byte with a multiply (doc/performance.md).
         constexpr unsigned bits = detail::bits_per_digit<base>;
         constexpr unsigned words = (32 + 8 * bits - 1) / (8 * bits);
         constexpr unsigned top_digits = (32 - 8 * bits * (words - 1) + bits - 1) / bits;  // 3 in base 8
