@@ -134,7 +134,7 @@ bin=$tree/bench
 out=${ZEPOK_BENCH_RESULTS:-$tree/${smoke:+smoke-}results}
 mkdir -p "$out"
 # A function without a call in bench/calls.txt is not benchmarked (the
-# tree's test bench.every_function_called says so too).
+# tree's test bench.every_function_called fails on it).
 not_called=$("$bin/zepok_call_counts" not-called)
 [ -z "$not_called" ] || say "not benchmarked, without a call in bench/calls.txt: ${not_called//$'\n'/ }"
 
