@@ -36,12 +36,12 @@
 # built tree that ZEPOK_BENCH_TREE names, as it is (its tests name theirs).
 # With ZEPOK_BENCH_BEFORE=COMMIT the calls through the interpreters are also
 # counted and timed with the libraries of COMMIT, which the script builds
-# as the bench preset does; with ZEPOK_BENCH_BEFORE=FOLDER, with those of a
-# built tree, the folder of a libZEPOK.so with libZEPOKNOP.so in its
-# bench/, as they are. Those libraries are given the calls of calls.txt
-# whose function they export: a call of a function that they lack (one
-# added since) is made with today's libraries alone, and the script says
-# which.
+# as the bench preset does; with ZEPOK_BENCH_BEFORE=FOLDER (a name that is
+# no commit), with those of a built tree, the folder of a libZEPOK.so with
+# libZEPOKNOP.so in its bench/, as they are. Those libraries are given
+# the calls of calls.txt whose function they export: a call of a function
+# that they lack (one added since) is made with today's libraries alone,
+# and the script says which.
 #
 # ooRexx is the one whose rexx ZEPOK_OOREXX names, run with an rxapi of its
 # own (cmake/private-rxapi.sh); without one, its figures are left out, and
@@ -192,14 +192,17 @@ before_dir="" before_calls=""
 before_libraries() {
   [ -z "$before_dir" ] || return 0
   local dir exported left_out
-  if [ -d "$ZEPOK_BENCH_BEFORE" ]; then
+  if git -C "$root" rev-parse --verify --quiet "$ZEPOK_BENCH_BEFORE^{commit}" >/dev/null 2>&1; then
+    dir=$(library_at "$ZEPOK_BENCH_BEFORE") || return 1
+  elif [ -d "$ZEPOK_BENCH_BEFORE" ]; then
     dir=$(cd "$ZEPOK_BENCH_BEFORE" && pwd)
     if [ ! -f "$dir/libZEPOK.so" ] || [ ! -f "$dir/bench/libZEPOKNOP.so" ]; then
       echo "$0: $ZEPOK_BENCH_BEFORE holds no libZEPOK.so with a bench/libZEPOKNOP.so" >&2
       return 1
     fi
   else
-    dir=$(library_at "$ZEPOK_BENCH_BEFORE") || return 1
+    echo "$0: ZEPOK_BENCH_BEFORE=$ZEPOK_BENCH_BEFORE is neither a commit nor a folder" >&2
+    return 1
   fi
   exported=$(nm -D --defined-only "$dir/libZEPOK.so" | awk '{ print $NF }')
   before_calls=$out/calls-before.txt
