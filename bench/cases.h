@@ -62,7 +62,8 @@ inline std::vector<call_case> read_cases(const char* path) {
 }  // namespace detail
 
 // The calls of bench/calls.txt in its order. A fault of the file stops the
-// program; a function that it does not call is not benchmarked.
+// program; a function that it does not call is not benchmarked (the test
+// bench.every_function_called fails on it).
 inline const std::vector<call_case>& call_cases() {
     static const std::vector<call_case> cases = [] {
         try {

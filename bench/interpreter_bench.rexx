@@ -1,9 +1,10 @@
 /* What a ZEPOK call costs a REXX program, measured against the
    interpreter's own cost of an external call: nopcall from libZEPOKNOP.so,
    given the same arguments, reads nothing and returns a result of the
-   same length. The calls are those of calls.txt beside this program, each
-   with the plain REXX that gets the same result with built-ins and
-   operators.
+   same length. The calls are those of calls.txt beside this program, or
+   of the file that the environment variable ZEPOK_BENCH_CALL_FILE names
+   (written as calls.txt is), each with the plain REXX that gets the same
+   result with built-ins and operators.
 
      regina ./interpreter_bench.rexx time [calls [rounds [loading]]]
        nanoseconds per call of each case, of nopcall, and of the plain
@@ -129,11 +130,15 @@ do c = 1 to cases
 end
 exit 0
 
-/* The cases of calls.txt: call_text.c and plain.c for c = 1 to cases, and
-   in `names` the functions they call. */
+/* The cases of calls.txt, or of the file that ZEPOK_BENCH_CALL_FILE
+   names: call_text.c and plain.c for c = 1 to cases, and in `names` the
+   functions they call. */
 read_table:
-  parse source . . me
-  table = left(me, max(lastpos('/', me), lastpos('\', me))) || 'calls.txt'
+  table = value('ZEPOK_BENCH_CALL_FILE', , 'ENVIRONMENT')
+  if table == '' then do
+    parse source . . me
+    table = left(me, max(lastpos('/', me), lastpos('\', me))) || 'calls.txt'
+  end
   cases = 0
   names = ''
   do while lines(table) > 0

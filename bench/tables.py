@@ -14,11 +14,14 @@
         CALL" and "floor LOOP N CALL", the latter nopcall with the same
         arguments and a result of the same length, each in a plain loop and
         inside interpret; with --before, next to the dumps of the same
-        program run with another build of the package; with --outside, the
+        program run with another build of the package, made with the calls
+        whose function that build has (a call that it lacks shows "—" for
+        before, and is named below the table); with --outside, the
         instructions of FUNCTION and all it calls left out of every dump
         (ooRexx's garbage collector, MemoryObject::collect(), which runs
         every so many allocations: in the dump of one call and not in that
-        of another, it would count 60 to 80 instructions a call to one side)
+        of another, it would count tens of instructions a call to one side;
+        doc/performance.md, "Through ooRexx", has the figure)
 """
 import argparse
 import glob
@@ -125,7 +128,8 @@ def interpreter(prefix, before_prefix, outside):
     def then_now(figure, call, loop, form):
         text = form.format(figure(now, call, loop))
         if before:
-            text = form.format(figure(before, call, loop)) + " → " + text
+            then = form.format(figure(before, call, loop)) if ("zepok", loop, call) in before else "—"
+            text = then + " → " + text
         return text
 
     then = " (before → now)" if before else ""
@@ -140,7 +144,8 @@ def interpreter(prefix, before_prefix, outside):
         if call.endswith("()"):
             continue
         for counts in (now, before) if before else (now,):
-            spread = max(spread, abs(added(counts, call, "plain") - added(counts, call, "interpret")))
+            if ("zepok", "plain", call) in counts:
+                spread = max(spread, abs(added(counts, call, "plain") - added(counts, call, "interpret")))
     left_out = f"; the instructions of {outside} left out" if outside else ""
     print(f"\n(instructions per call, the bare loop's {loops['plain']:.0f} ({loops['interpret']:.0f} inside"
           f" interpret) subtracted{left_out}; floor: nopcall with the same arguments and a result of the same length;"
@@ -152,8 +157,12 @@ def interpreter(prefix, before_prefix, outside):
     print(f"added by the calls with arguments: {added(now, low, 'plain'):+.0f} ({low}) to"
           f" {added(now, high, 'plain'):+.0f} ({high})")
     if before:
-        worse = [call for call in calls if added(now, call, "plain") > added(before, call, "plain")]
+        compared = [call for call in calls if ("zepok", "plain", call) in before]
+        worse = [call for call in compared if added(now, call, "plain") > added(before, call, "plain")]
         print("added more than before: " + (", ".join(worse) if worse else "none"))
+        new = [call for call in calls if call not in compared]
+        if new:
+            print("made now only, their function not in the libraries before: " + ", ".join(new))
 
 
 def main():

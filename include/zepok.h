@@ -108,8 +108,8 @@ inline constexpr APIRET invalid_call = 40;  // REXX: incorrect call to routine
 inline constexpr std::uint32_t all_ones = 0xFFFFFFFFu;
 
 // ">" followed by 32 binary digits, plus the terminating NUL.
-inline constexpr std::size_t longest_result = 34;
-static_assert(longest_result <= RXAUTOBUFLEN, "the interpreter's default result buffer holds every result");
+inline constexpr std::size_t longest_result_with_nul = 34;
+static_assert(longest_result_with_nul <= RXAUTOBUFLEN, "the interpreter's default result buffer holds every result");
 
 // ---- Reading arguments -------------------------------------------------
 
@@ -128,13 +128,12 @@ inline std::string_view text_of(const RXSTRING& argument) noexcept {
 // belongs to the call that reads the number and never outlives it.
 //
 // Not a plain struct {value, overflowed}: with g++ 12 that makes calls
-// dearer, counted through regina as doc/performance.md counts. With a
-// bool, whose three bytes of padding g++ keeps through each merge of the
-// fast and the general path, every call of a function that gives the
-// error value adds 22 to 31 instructions more (numadd(12, 30): +145
-// against +118); with a 32-bit flag, which has none, g++ packs the two
-// into one register at each return of the general path, and the calls
-// move by -2 to +3 (num2hex('b1...10'): +254 against +251).
+// dearer. With a bool flag, g++ keeps its three bytes of padding through
+// each merge of the fast and the general path, and every call of a
+// function that gives the error value pays for it; with a 32-bit flag,
+// which has none, g++ packs the two into one register at each return of
+// the general path, and the calls cost about what they cost now.
+// doc/performance.md ("Why the code is shaped so") has the counts.
 class argument_value {
 public:
     static constexpr argument_value of(std::uint32_t value) noexcept { return argument_value{value}; }

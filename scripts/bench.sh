@@ -10,8 +10,8 @@
 #               plain loop and inside interpret (the figure that matters),
 #               and each call in process against the C++ standard library's
 #               reading of its arguments (for information); with
-#               ZEPOK_BENCH_BEFORE=COMMIT, the calls through the
-#               interpreters also with the libraries of COMMIT
+#               ZEPOK_BENCH_BEFORE, the calls through the interpreters
+#               also with the libraries before (below)
 # inprocess     each call and the inner pieces timed against the C++
 #               standard library (ratios)
 # interpreter   each call through regina and through ooRexx (both ways),
@@ -34,6 +34,15 @@
 # The bench tree is build/bench, configured and built first with the bench
 # preset (cmake --preset bench, cmake --build --preset bench); or the
 # built tree that ZEPOK_BENCH_TREE names, as it is (its tests name theirs).
+# With ZEPOK_BENCH_BEFORE=COMMIT the calls through the interpreters are also
+# counted and timed with the libraries of COMMIT, which the script builds
+# as the bench preset does; with ZEPOK_BENCH_BEFORE=FOLDER (a name that is
+# no commit), with those of a built tree, the folder of a libZEPOK.so with
+# libZEPOKNOP.so in its bench/, as they are. Those libraries are given
+# the calls of calls.txt whose function they export: a call of a function
+# that they lack (one added since) is made with today's libraries alone,
+# and the script says which.
+#
 # ooRexx is the one whose rexx ZEPOK_OOREXX names, run with an rxapi of its
 # own (cmake/private-rxapi.sh); without one, its figures are left out, and
 # the script says so. The figures go to the tree's results/ (or the folder
@@ -125,7 +134,7 @@ bin=$tree/bench
 out=${ZEPOK_BENCH_RESULTS:-$tree/${smoke:+smoke-}results}
 mkdir -p "$out"
 # A function without a call in bench/calls.txt is not benchmarked (the
-# tree's test bench.every_function_called says so too).
+# tree's test bench.every_function_called fails on it).
 not_called=$("$bin/zepok_call_counts" not-called)
 [ -z "$not_called" ] || say "not benchmarked, without a call in bench/calls.txt: ${not_called//$'\n'/ }"
 
@@ -175,6 +184,41 @@ library_at() {
   echo "$dir/build"
 }
 
+# The libraries before, made ready once a run: sets before_dir to their
+# folder, and before_calls to a file of the calls of calls.txt whose
+# function their libZEPOK.so exports, each with its plain REXX; says which
+# calls are left out of it.
+before_dir="" before_calls=""
+before_libraries() {
+  [ -z "$before_dir" ] || return 0
+  local dir exported left_out
+  if git -C "$root" rev-parse --verify --quiet "$ZEPOK_BENCH_BEFORE^{commit}" >/dev/null 2>&1; then
+    dir=$(library_at "$ZEPOK_BENCH_BEFORE") || return 1
+  elif [ -d "$ZEPOK_BENCH_BEFORE" ]; then
+    dir=$(cd "$ZEPOK_BENCH_BEFORE" && pwd)
+    if [ ! -f "$dir/libZEPOK.so" ] || [ ! -f "$dir/bench/libZEPOKNOP.so" ]; then
+      echo "$0: $ZEPOK_BENCH_BEFORE holds no libZEPOK.so with a bench/libZEPOKNOP.so" >&2
+      return 1
+    fi
+  else
+    echo "$0: ZEPOK_BENCH_BEFORE=$ZEPOK_BENCH_BEFORE is neither a commit nor a folder" >&2
+    return 1
+  fi
+  exported=$(nm -D --defined-only "$dir/libZEPOK.so" | awk '{ print $NF }')
+  before_calls=$out/calls-before.txt
+  # A call starts in the first column; its plain REXX is indented below it.
+  left_out=$(awk -v exported="$exported" -v kept="$before_calls" '
+    BEGIN { n = split(exported, names, "\n"); for (i = 1; i <= n; i++) has[names[i]] = 1; printf "" >kept }
+    /^#/ || /^[[:space:]]*$/ { next }
+    /^[^[:space:]]/ { name = $0; sub(/\(.*/, "", name); keep = name in has; if (!keep) print }
+    keep { print >kept }' "$root/bench/calls.txt")
+  if [ -n "$left_out" ]; then
+    say "the libraries of $ZEPOK_BENCH_BEFORE lack the function of these calls, made with today's" \
+      "libraries alone: ${left_out//$'\n'/ }"
+  fi
+  before_dir=$dir
+}
+
 # Sets `run` to the command that runs a REXX program through the
 # interpreter $1 (regina or oorexx) with libZEPOK.so of the folder $2 and
 # libZEPOKNOP.so of its bench/ found first, and the words $3... before the
@@ -203,6 +247,7 @@ count_through() {
 
 # Instructions per call through interpreter $1 with the libraries loaded
 # by $2: the table, and before it with ZEPOK_BENCH_BEFORE, to the file $3.
+# Each side's counting program makes the calls that its libraries have.
 count_calls() {
   local interpreter=$1 loading=$2 table=$3 name=$1-$2 before=()
   run_through "$interpreter" "$tree"
@@ -210,7 +255,10 @@ count_calls() {
   rm -f "$out/$name.callgrind".* "$out/$name-before.callgrind".*
   count_through "$tree" "$out/counting-$name.rexx" "$interpreter" "$out/$name.callgrind"
   if [ -n "${ZEPOK_BENCH_BEFORE:-}" ]; then
-    if count_through "$(library_at "$ZEPOK_BENCH_BEFORE")" "$out/counting-$name.rexx" "$interpreter" \
+    before_libraries || return 1
+    run_through "$interpreter" "$tree" env ZEPOK_BENCH_CALL_FILE="$before_calls"
+    "${run[@]}" "$root/bench/interpreter_bench.rexx" program "$out/counting-$name-before.rexx" "$counted" "$loading"
+    if count_through "$before_dir" "$out/counting-$name-before.rexx" "$interpreter" \
       "$out/$name-before.callgrind" 2>/dev/null; then
       before=(--before "$out/$name-before.callgrind")
     elif grep -q 'Unable to load library' "$out/$name-before.callgrind.log"; then
@@ -264,7 +312,7 @@ inprocess() {
 }
 
 interpreter() {
-  local form interpreter loading library n dir timing label
+  local form interpreter loading library n dir timing label calls_file
   for form in "regina rxfuncadd" "oorexx requires" "oorexx rxfuncadd"; do
     read -r interpreter loading <<<"$form"
     through "$interpreter" || continue
@@ -274,14 +322,17 @@ interpreter() {
       dir=$tree
       timing=$out/interpreter-$interpreter-$loading
       label=""
+      calls_file=$root/bench/calls.txt
       if [ "$library" = before ]; then
-        dir=$(library_at "$ZEPOK_BENCH_BEFORE")
+        before_libraries || return 1
+        dir=$before_dir
+        calls_file=$before_calls
         timing=$timing-before
         label=", the libraries of $ZEPOK_BENCH_BEFORE"
       fi
       say "through $interpreter, both libraries loaded by $loading$label: each call timed against the" \
         "no-op external function and plain REXX"
-      run_through "$interpreter" "$dir" taskset -c "$cpu"
+      run_through "$interpreter" "$dir" env ZEPOK_BENCH_CALL_FILE="$calls_file" taskset -c "$cpu"
       if ! { machine; "${run[@]}" "$root/bench/interpreter_bench.rexx" time "$n" "$rounds" "$loading"; } \
         >"$timing.log" 2>&1; then
         if grep -q 'Unable to load library' "$timing.log"; then
@@ -311,6 +362,7 @@ seconds() {
 rxapi() {
   say "messages to rxapi of $rxapi_calls calls of numadd (strace -c), and the seconds of the calls"
   local program loading dir library counts sendto recvfrom took
+  if [ -n "${ZEPOK_BENCH_BEFORE:-}" ]; then before_libraries || return 1; fi
   for loading in requires rxfuncadd; do
     program=$out/numadd-$loading.rexx
     { [ "$loading" = requires ] || printf "call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'\ncall numinit\n"
@@ -324,7 +376,7 @@ rxapi() {
       read -r interpreter loading library <<<"$run"
       through "$interpreter" || continue
       dir=$tree
-      [ "$library" = now ] || dir=$(library_at "$ZEPOK_BENCH_BEFORE")
+      [ "$library" = now ] || dir=$before_dir
       program=$out/numadd-$loading.rexx
       counts=$out/numadd-$interpreter-$loading-$library.strace
       run_through "$interpreter" "$dir" strace -f -c -e trace=sendto,recvfrom -o "$counts"
@@ -371,7 +423,10 @@ crc32() {
   fi
   if through oorexx; then
     runs+=("oorexx examples/crc32.rexx now" "oorexx crc32-oorexx-lines.rexx now" "oorexx bench/crc32_plain.rexx now")
-    [ -z "${ZEPOK_BENCH_BEFORE:-}" ] || runs+=("oorexx examples/crc32.rexx before")
+    if [ -n "${ZEPOK_BENCH_BEFORE:-}" ]; then
+      before_libraries || return 1
+      runs+=("oorexx examples/crc32.rexx before")
+    fi
   fi
   { machine | sed -n 1p
     echo "| interpreter | program | library | seconds |"
@@ -379,7 +434,7 @@ crc32() {
     for run in "${runs[@]}"; do
       read -r interpreter program library <<<"$run"
       dir=$tree
-      [ "$library" = now ] || dir=$(library_at "$ZEPOK_BENCH_BEFORE")
+      [ "$library" = now ] || dir=$before_dir
       local path=$root/$program
       [ -f "$path" ] || path=$out/$program
       took=$(seconds "$interpreter" "$dir" "$out/crc.out" "$path" "$data")

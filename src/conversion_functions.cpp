@@ -1,7 +1,7 @@
-// The conversion functions num2dec, num2hex, num2oct, num2bin: a tagged
-// number in, its digits out. The first character is always the tag: b, o,
-// d, h (lower case) name base 2, 8, 10, 16; any other character means
-// decimal.
+// The conversion functions: a tagged number in, its digits out, in the
+// base that the function's entry point gives convert_call. The first
+// character is always the tag: b, o, d, h (lower case) name base 2, 8, 10,
+// 16; any other character means decimal.
 //   num2hex('d255') -> 'FF'      num2dec('hff') -> '255'
 //   num2dec('255')  -> '55'      (the 2 is the tag)
 //   num2hex('hFFFFFFFF') -> '>FFFFFFFE'

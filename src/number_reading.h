@@ -10,12 +10,9 @@
 // sixteen digits) takes one general path, out of line, which still reads
 // eight digits at a time while eight are there.
 //
-// Worth it, counted through regina (doc/performance.md): with a reader of
-// one digit a turn, a call adds up to 166 instructions more (a 32-digit
-// num2hex('b...'): +417 against +251; numsub(4294967294, 1234567890): +334
-// against +176; num2hex('hFFFFFFFF'): +274 against +142), and at most 15
-// fewer for an argument of one to three digits (num2dec('hff'): +128
-// against +143).
+// Worth it, counted through regina: against a reader of one digit a turn,
+// a long argument costs far fewer instructions, and one of one to three
+// digits a few more (doc/performance.md, "Why the code is shaped so").
 #ifndef ZEPOK_NUMBER_READING_H
 #define ZEPOK_NUMBER_READING_H
 
@@ -57,7 +54,7 @@ constexpr std::uint64_t bytes_between(std::uint64_t word, unsigned low, unsigned
 // stays clear in the byte and in the byte plus 128 - base. A byte from 128
 // up carries into the next one, but fails itself.
 template <unsigned base>
-constexpr bool below_base(std::uint64_t word) noexcept {
+constexpr bool every_byte_below_base(std::uint64_t word) noexcept {
     return ((word | (word + (128 - base) * every_byte)) & 0x80 * every_byte) == 0;
 }
 
@@ -86,7 +83,7 @@ constexpr bool to_digit_numbers(std::uint64_t& word) noexcept {
     if constexpr (base <= 10) {
         // A character below "0" borrows from the next one, but fails itself.
         word -= '0' * every_byte;
-        return below_base<base>(word);
+        return every_byte_below_base<base>(word);
     } else {
         const bool all = (bytes_between(word, '0', '9') | bytes_between(word | 0x20 * every_byte, 'a', 'f')) ==
                          0x80 * every_byte;
@@ -120,7 +117,7 @@ inline bool read_up_to_eight_digits(const char* at, std::size_t length, std::uin
     if constexpr (base <= 10) {
         // The bytes after the text, and their borrows, are shifted out.
         word = (word - '0' * every_byte) << shift;
-        all = below_base<base>(word);
+        all = every_byte_below_base<base>(word);
     } else {
         word = word << shift | ('0' * every_byte & ((std::uint64_t{1} << shift) - 1));
         all = to_digit_numbers<base>(word);

@@ -9,13 +9,10 @@
 // four in base 2) and the value's own copied with at most two moves. The
 // result goes straight into the interpreter's buffer, with no copy between.
 //
-// Worth it, counted through regina (doc/performance.md): with a writer of
-// one digit a turn ("0123456789ABCDEF"[value % base], from the back), a
-// call adds up to 265 instructions more for a 32-digit binary result
-// (num2bin('o37777777776'): +399 against +134), about 100 more for a
-// ten-digit decimal one (num2dec('hFFFFFFFE'): +258 against +159), and at
-// most 24 fewer for a result of one to three digits (num2hex('d255'): +104
-// against +128).
+// Worth it, counted through regina: against a writer of one digit a turn,
+// a long result costs far fewer instructions, a ten-digit decimal one
+// fewer, and one of one to three digits a few more (doc/performance.md,
+// "Why the code is shaped so").
 #ifndef ZEPOK_RESULT_WRITING_H
 #define ZEPOK_RESULT_WRITING_H
 
@@ -35,9 +32,10 @@ namespace detail {
 template <unsigned base>
 constexpr unsigned bits_per_digit = base == 2 ? 1 : base == 8 ? 3 : 4;
 
-// 10^0 to 10^9, with 10^0 standing as 0 (see digit_count).
-inline constexpr std::array<std::uint32_t, 10> powers_of_ten = {0,      10,      100,      1000,      10000,
-                                                                100000, 1000000, 10000000, 100000000, 1000000000};
+// The smallest number with more than k decimal digits, for k from 0 to 9:
+// 0, since every number has at least one, then 10^k.
+inline constexpr std::array<std::uint32_t, 10> smallest_with_more_digits_than = {
+    0, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // "00" to "99": decimal digits are written two at a time.
 inline constexpr std::array<char, 200> digit_pairs = [] {
@@ -106,7 +104,7 @@ inline void copy_short(char* to, const char* from, std::size_t length) noexcept 
 // Out of line, apart from the hot code: the interpreter's own buffer holds
 // every result, so only a host that passes a smaller one or none comes here.
 // Not marked cold: that changes how the compiler lays out the callers, and
-// costs ten of the benchmarked calls one or two instructions each.
+// made some of the ordinary calls dearer (doc/performance.md).
 [[gnu::noinline]] inline char* allocate_result(RXSTRING& result, std::size_t length) noexcept {
     char* block = static_cast<char*>(RexxAllocateMemory(static_cast<ULONG>(length + 1)));
     if (block != nullptr) result.strptr = block;
@@ -120,11 +118,11 @@ template <unsigned base>
 constexpr std::size_t digit_count(std::uint32_t value) noexcept {
     if constexpr (base == 10) {
         // bit_width * 1233 / 4096 is the number of digits of the smallest
-        // number of that width, less one at most; one compare with a power
-        // of ten settles it (10^0 stands as 0, and 0 is counted as 1, so
-        // that both have one digit).
+        // number of that width, less one at most; one compare settles
+        // whether the value has more (0 is counted as 1, so that it has
+        // one digit).
         const auto guess = static_cast<unsigned>(std::bit_width(value | 1)) * 1233 >> 12;
-        return guess + (value >= detail::powers_of_ten[guess] ? 1 : 0);
+        return guess + (value >= detail::smallest_with_more_digits_than[guess] ? 1 : 0);
     } else {
         constexpr unsigned bits = detail::bits_per_digit<base>;
         return (static_cast<std::size_t>(std::bit_width(value | 1)) + bits - 1) / bits;
@@ -164,8 +162,8 @@ template <unsigned base>
     } else {
         // The digits of all 32 bits, eight to a word from the low end (one
         // word in base 16, two in base 8, four in base 2), then the value's
-        // own copied. The binary table saves 16 instructions a 32-digit
-        // call over spreading each byte with a multiply.
+        // own copied. The table of binary bytes is cheaper than spreading
+        // each byte with a multiply (doc/performance.md).
         constexpr unsigned bits = detail::bits_per_digit<base>;
         constexpr unsigned words = (32 + 8 * bits - 1) / (8 * bits);
         constexpr unsigned top_digits = (32 - 8 * bits * (words - 1) + bits - 1) / bits;  // 3 in base 8
