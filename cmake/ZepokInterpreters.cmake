@@ -46,7 +46,11 @@
 #               (each program runs with ::requires 'ZEPOK' LIBRARY added at
 #               its end, cmake/with-requires.rex: the package is in the
 #               program's namespace before its first line); crlf (lines end
-#               in CR LF)
+#               in CR LF, and under wine in CR CR LF on standard output
+#               and standard error: ctest takes every CR at the end of a
+#               line off the output that it matches, so a test expects
+#               what it expects on Linux, and a test that reads a
+#               program's output itself takes them off too)
 #
 # A tree runs the rows of its platform that ZEPOK_INTERPRETERS names (the
 # presets choose; by default the first row of the platform).
@@ -375,16 +379,13 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
     list(APPEND environment "REGINA_MACROS=${PROJECT_SOURCE_DIR}/tests/rexx")
   endif()
   set(fixtures "")
-  set(line_end "\n")
   foreach(fact IN LISTS zepok_row_${row}_facts)
     if(fact STREQUAL rxapi)
       list(PREPEND zepok_command ${zepok_private_rxapi} ${zepok_rxapi_root})
       list(APPEND fixtures zepok_rxapi)
     elseif(fact STREQUAL requires)
       list(APPEND zepok_command ${PROJECT_SOURCE_DIR}/cmake/with-requires.rex)
-    elseif(fact STREQUAL crlf)
-      set(line_end "\r\n")
-    elseif(NOT fact STREQUAL "-")
+    elseif(NOT fact MATCHES "^(crlf|-)$")
       message(FATAL_ERROR "Row ${row}: no host fact called ${fact}")
     endif()
   endforeach()
@@ -395,7 +396,6 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
   set(zepok_${row}_environment ${environment})
   set(zepok_${row}_labels rexx ${row})
   set(zepok_${row}_fixtures ${fixtures})
-  set(zepok_${row}_line_end "${line_end}")
   list(APPEND zepok_fixtures ${fixtures})
 endforeach()
 list(JOIN zepok_rows_about ", " about)
@@ -500,8 +500,6 @@ function(zepok_add_rexx_test name program)
   endforeach()
 endfunction()
 
-# A pattern of the whole output (PASS_REGULAR_EXPRESSION) names its line
-# ends as the host writes them.
 function(zepok_rexx_test_properties name)
   # ARGN would lose the escape of a ; in a value (a pattern, for example).
   cmake_parse_arguments(PARSE_ARGV 1 property "" "" "")
@@ -510,10 +508,6 @@ function(zepok_rexx_test_properties name)
     if(NOT TEST ${test})
       continue()
     endif()
-    set(properties "${property_UNPARSED_ARGUMENTS}")
-    if(NOT zepok_${row}_line_end STREQUAL "\n" AND properties MATCHES "^PASS_REGULAR_EXPRESSION;")
-      string(REPLACE "\n" "${zepok_${row}_line_end}" properties "${properties}")
-    endif()
-    set_tests_properties(${test} PROPERTIES ${properties})
+    set_tests_properties(${test} PROPERTIES ${property_UNPARSED_ARGUMENTS})
   endforeach()
 endfunction()
