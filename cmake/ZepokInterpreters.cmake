@@ -46,7 +46,14 @@
 #               (each program runs with ::requires 'ZEPOK' LIBRARY added at
 #               its end, cmake/with-requires.rex: the package is in the
 #               program's namespace before its first line); crlf (lines end
-#               in CR LF)
+#               in CR LF, and under wine in CR CR LF on standard output
+#               and standard error: ctest takes every CR at the end of a
+#               line off the output that it matches, so a test expects
+#               what it expects on Linux, and a test that reads a
+#               program's output itself takes them off too); windows
+#               (Windows' files and names: no /proc, no /dev/stdin, no
+#               pipe of its own name and no FIFO; the devices CON and NUL;
+#               ZEPOK.dll of a 32- or a 64-bit build)
 #
 # A tree runs the rows of its platform that ZEPOK_INTERPRETERS names (the
 # presets choose; by default the first row of the platform).
@@ -63,6 +70,11 @@
 #       means, or under all but those (say why where it is called).
 #       INTERPRETER is a kind (regina, oorexx), a row's name
 #       (regina-3.9.5) or a host fact of rows (requires)
+#   zepok_rexx_test_skipped_under(INTERPRETER NAME REASON)
+#       for a test of what those rows' hosts do not have (a /proc, a
+#       FIFO), called before the test is added: under the rows
+#       INTERPRETER means, NAME is a skipped test that gives REASON
+#       (cmake/ZepokTesting.cmake), ROW.NAME: REASON
 #   zepok_rexx_test_properties(NAME PROPERTY VALUE...)
 #       set_tests_properties for NAME under every row that has it
 #   zepok_rexx_test_name(ROW NAME OUT)
@@ -94,8 +106,8 @@ set(zepok_interpreter_table
   "regina          i386    regina unpacked                 native    addon-dir -"
   "regina          arm64   regina unpacked                 qemu-user addon-dir -"
   "regina          s390x   regina unpacked                 qemu-user addon-dir -"
-  "regina-VERSION  win32   regina named:ZEPOK_REGINA_WIN32 wine      beside    crlf"
-  "regina-VERSION  win64   regina named:ZEPOK_REGINA_WIN64 wine      beside    crlf"
+  "regina-VERSION  win32   regina named:ZEPOK_REGINA_WIN32 wine      beside    crlf,windows"
+  "regina-VERSION  win64   regina named:ZEPOK_REGINA_WIN64 wine      beside    crlf,windows"
 )
 
 set(ZEPOK_REGINA "" CACHE FILEPATH
@@ -375,16 +387,13 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
     list(APPEND environment "REGINA_MACROS=${PROJECT_SOURCE_DIR}/tests/rexx")
   endif()
   set(fixtures "")
-  set(line_end "\n")
   foreach(fact IN LISTS zepok_row_${row}_facts)
     if(fact STREQUAL rxapi)
       list(PREPEND zepok_command ${zepok_private_rxapi} ${zepok_rxapi_root})
       list(APPEND fixtures zepok_rxapi)
     elseif(fact STREQUAL requires)
       list(APPEND zepok_command ${PROJECT_SOURCE_DIR}/cmake/with-requires.rex)
-    elseif(fact STREQUAL crlf)
-      set(line_end "\r\n")
-    elseif(NOT fact STREQUAL "-")
+    elseif(NOT fact MATCHES "^(crlf|windows|-)$")
       message(FATAL_ERROR "Row ${row}: no host fact called ${fact}")
     endif()
   endforeach()
@@ -395,7 +404,6 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
   set(zepok_${row}_environment ${environment})
   set(zepok_${row}_labels rexx ${row})
   set(zepok_${row}_fixtures ${fixtures})
-  set(zepok_${row}_line_end "${line_end}")
   list(APPEND zepok_fixtures ${fixtures})
 endforeach()
 list(JOIN zepok_rows_about ", " about)
@@ -439,7 +447,9 @@ endfunction()
 
 # The rows that a test of some interpreters' own behaviour is limited to
 # are kept, before it is added, as the global properties
-# zepok_only_under_NAME and zepok_not_under_NAME.
+# zepok_only_under_NAME and zepok_not_under_NAME, and those that it is
+# skipped under as zepok_skipped_under_NAME, each with its reason in
+# zepok_skipped_under_NAME_INTERPRETER.
 function(zepok_limit_rexx_test how interpreter name)
   foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
     zepok_rexx_test_name(${row} ${name} test)
@@ -454,6 +464,10 @@ function(zepok_rexx_test_only_under interpreter name)
 endfunction()
 function(zepok_rexx_test_not_under interpreter name)
   zepok_limit_rexx_test(not_under ${interpreter} ${name})
+endfunction()
+function(zepok_rexx_test_skipped_under interpreter name reason)
+  zepok_limit_rexx_test(skipped_under ${interpreter} ${name})
+  set_property(GLOBAL PROPERTY zepok_skipped_under_${name}_${interpreter} "${reason}")
 endfunction()
 
 # Whether the test NAME is to be registered under ROW, in OUT.
@@ -484,6 +498,15 @@ function(zepok_add_interpreter_test row name program)
     return()
   endif()
   zepok_rexx_test_name(${row} ${name} test)
+  get_property(skipped GLOBAL PROPERTY zepok_skipped_under_${name})
+  foreach(interpreter IN LISTS skipped)
+    zepok_row_is(${row} ${interpreter} meant)
+    if(meant)
+      get_property(reason GLOBAL PROPERTY zepok_skipped_under_${name}_${interpreter})
+      zepok_add_skipped_test(${test} "${reason}" ${zepok_${row}_labels})
+      return()
+    endif()
+  endforeach()
   add_test(NAME ${test} COMMAND ${zepok_${row}_command} ${program} ${ARGN})
   set_tests_properties(${test} PROPERTIES
     ENVIRONMENT "${zepok_${row}_environment}"
@@ -500,8 +523,6 @@ function(zepok_add_rexx_test name program)
   endforeach()
 endfunction()
 
-# A pattern of the whole output (PASS_REGULAR_EXPRESSION) names its line
-# ends as the host writes them.
 function(zepok_rexx_test_properties name)
   # ARGN would lose the escape of a ; in a value (a pattern, for example).
   cmake_parse_arguments(PARSE_ARGV 1 property "" "" "")
@@ -510,10 +531,6 @@ function(zepok_rexx_test_properties name)
     if(NOT TEST ${test})
       continue()
     endif()
-    set(properties "${property_UNPARSED_ARGUMENTS}")
-    if(NOT zepok_${row}_line_end STREQUAL "\n" AND properties MATCHES "^PASS_REGULAR_EXPRESSION;")
-      string(REPLACE "\n" "${zepok_${row}_line_end}" properties "${properties}")
-    endif()
-    set_tests_properties(${test} PROPERTIES ${properties})
+    set_tests_properties(${test} PROPERTIES ${property_UNPARSED_ARGUMENTS})
   endforeach()
 endfunction()

@@ -60,8 +60,10 @@ hex8: procedure
    folder too, which it would read as an empty file. Regina for Windows
    opens whatever has the name, a device too (and under wine the Linux
    file that the name stands for, /dev/stdin too, which it reads as
-   empty): it reads a regular file only. ooRexx opens only a regular file
-   for reading, and standard input under the name stdin. */
+   empty): it reads a regular file only, and opens no folder. Where
+   Regina cannot open a name, FSTAT tells a folder from a name that no
+   file has. ooRexx opens only a regular file for reading, and standard
+   input under the name stdin. */
 open_input: procedure
   parse arg file
   parse source system .
@@ -76,10 +78,7 @@ open_input: procedure
       if stream(file'/.', 'C', 'QUERY EXISTS') \== '' then call fail 'cannot read' file': a folder'
     return file
   end
-  if windows then do
-    if file_kind(file) == 'Directory' then call fail 'cannot read' file': a folder'
-  end
-  else if pos('ooRexx', interpreter) > 0 then do
+  if pos('ooRexx', interpreter) > 0 then do
     if file == '/dev/stdin' then return 'stdin'
     interpret 'folder = .File~new(file)~isDirectory'
     if folder then call fail 'cannot read' file': a folder'
@@ -87,13 +86,17 @@ open_input: procedure
     if stream(file, 'C', 'QUERY EXISTS') == '' & stream(file, 'C', 'QUERY SIZE') \== '' then
       call fail 'cannot read' file': ooRexx reads only regular files and standard input (/dev/stdin)'
   end
+  else if file_kind(file) == 'Directory' then call fail 'cannot read' file': a folder'
   call fail 'cannot read' file
 
 /* Regina's word for the kind of file that a name stands for, the last of
    its answer to FSTAT: RegularFile, Directory, CharacterSpecial, FIFO...
-   (of the file opened, where the stream is open). */
+   (of the file opened, where the stream is open), or '' where it answers
+   nothing, as it does for a name that no file has (and Regina for
+   Windows for a device, CON, NUL, and for /dev/stdin). */
 file_kind: procedure
   answer = stream(arg(1), 'C', 'FSTAT')
+  if answer == '' then return ''
   return word(answer, words(answer))
 
 /* After charin gave nothing: ends the program unless the stream is at
@@ -123,7 +126,11 @@ load_zepok:
   parse source system .
   select
     when code = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
-    when code = 40 & abbrev(system, 'WIN') then cause = 'ZEPOK.dll not found; put it beside regina.exe'
+    when code = 40 & abbrev(system, 'WIN') then do
+      /* A DLL of the other bitness is refused as a missing one is. */
+      bits = substr(system, 4)
+      cause = 'ZEPOK.dll not found, or not for a' bits'-bit Regina; put the one of the win'bits 'archive beside regina.exe'
+    end
     when code = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
     when code = 1 then cause = 'libZEPOK.so not found on LD_LIBRARY_PATH or in the lib folder of ooRexx'
     otherwise cause = 'see RxFuncAdd in man rexx-zepok'

@@ -42,7 +42,11 @@ load_zepok:
   parse source system .
   select
     when code = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
-    when code = 40 & abbrev(system, 'WIN') then cause = 'ZEPOK.dll not found; put it beside regina.exe'
+    when code = 40 & abbrev(system, 'WIN') then do
+      /* A DLL of the other bitness is refused as a missing one is. */
+      bits = substr(system, 4)
+      cause = 'ZEPOK.dll not found, or not for a' bits'-bit Regina; put the one of the win'bits 'archive beside regina.exe'
+    end
     when code = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
     when code = 1 then cause = 'libZEPOK.so not found on LD_LIBRARY_PATH or in the lib folder of ooRexx'
     otherwise cause = 'see RxFuncAdd in man rexx-zepok'

@@ -2,10 +2,14 @@
    text, sixteen bytes a line, in the layout of xxd:
      00000000: 5a45 504f 4b20 6973 2061 6e20 6578 7465  ZEPOK is an exte
    START, the first byte shown (counted from 0), and LENGTH, the number of
-   bytes, are decimal (512) or tagged as the package's conversion functions
-   read them: h200, o1000, b1000000000, d512; each is at most 4294967295
-   (hFFFFFFFF). The options come first, as in xxd, each word after one
-   blank; the rest is the file name, as given, blanks and all:
+   bytes, are each decimal digits (512), or a tag in lower case, b, o, d
+   or h, and digits of its base: b1000000000, o1000, d512, h200 (its
+   digits in either case, h1ff or h1FF). Zeros may lead, and each is at
+   most 4294967295 (hFFFFFFFF). Nothing else is a number here, though the
+   conversion functions read more: no sign, blank, point or 0x (h0x200 is
+   refused, which num2dec reads as 512), and no upper-case tag (H200).
+   The options come first, as in xxd, each word after one blank; the rest
+   is the file name, as given, blanks and all:
      regina ./hexdump.rexx -s h200 -l 64 FILE
      cat FILE | regina ./hexdump.rexx -l 64 /dev/stdin
    FILE may be any file that can be read to its end: a regular file, a
@@ -118,8 +122,10 @@ hex8: procedure
    folder too, which it would read as an empty file. Regina for Windows
    opens whatever has the name, a device too (and under wine the Linux
    file that the name stands for, /dev/stdin too, which it reads as
-   empty): it reads a regular file only. ooRexx opens only a regular file
-   for reading, and standard input under the name stdin. */
+   empty): it reads a regular file only, and opens no folder. Where
+   Regina cannot open a name, FSTAT tells a folder from a name that no
+   file has. ooRexx opens only a regular file for reading, and standard
+   input under the name stdin. */
 open_input: procedure
   parse arg file
   parse source system .
@@ -134,10 +140,7 @@ open_input: procedure
       if stream(file'/.', 'C', 'QUERY EXISTS') \== '' then call fail 'cannot read' file': a folder'
     return file
   end
-  if windows then do
-    if file_kind(file) == 'Directory' then call fail 'cannot read' file': a folder'
-  end
-  else if pos('ooRexx', interpreter) > 0 then do
+  if pos('ooRexx', interpreter) > 0 then do
     if file == '/dev/stdin' then return 'stdin'
     interpret 'folder = .File~new(file)~isDirectory'
     if folder then call fail 'cannot read' file': a folder'
@@ -145,13 +148,17 @@ open_input: procedure
     if stream(file, 'C', 'QUERY EXISTS') == '' & stream(file, 'C', 'QUERY SIZE') \== '' then
       call fail 'cannot read' file': ooRexx reads only regular files and standard input (/dev/stdin)'
   end
+  else if file_kind(file) == 'Directory' then call fail 'cannot read' file': a folder'
   call fail 'cannot read' file
 
 /* Regina's word for the kind of file that a name stands for, the last of
    its answer to FSTAT: RegularFile, Directory, CharacterSpecial, FIFO...
-   (of the file opened, where the stream is open). */
+   (of the file opened, where the stream is open), or '' where it answers
+   nothing, as it does for a name that no file has (and Regina for
+   Windows for a device, CON, NUL, and for /dev/stdin). */
 file_kind: procedure
   answer = stream(arg(1), 'C', 'FSTAT')
+  if answer == '' then return ''
   return word(answer, words(answer))
 
 /* After charin gave nothing: ends the program unless the stream is at
@@ -181,7 +188,11 @@ load_zepok:
   parse source system .
   select
     when code = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
-    when code = 40 & abbrev(system, 'WIN') then cause = 'ZEPOK.dll not found; put it beside regina.exe'
+    when code = 40 & abbrev(system, 'WIN') then do
+      /* A DLL of the other bitness is refused as a missing one is. */
+      bits = substr(system, 4)
+      cause = 'ZEPOK.dll not found, or not for a' bits'-bit Regina; put the one of the win'bits 'archive beside regina.exe'
+    end
     when code = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
     when code = 1 then cause = 'libZEPOK.so not found on LD_LIBRARY_PATH or in the lib folder of ooRexx'
     otherwise cause = 'see RxFuncAdd in man rexx-zepok'

@@ -9,7 +9,7 @@
 #                           FAIL_REGULAR_EXPRESSION: an error, a failed
 #                           load, or a note that contradicts the value it
 #                           stands beside (its lines may end in CR LF)
-include_guard(GLOBAL)
+include_guard(DIRECTORY)
 find_program(PYTHON3_EXECUTABLE python3)
 set(zepok_crc32_reference ${PYTHON3_EXECUTABLE} -c
   "import sys, zlib\nprint('%08X' % zlib.crc32(open(sys.argv[1], 'rb').read()))")
