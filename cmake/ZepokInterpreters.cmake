@@ -100,49 +100,47 @@ set(zepok_interpreter_table
 
 set(ZEPOK_REGINA "" CACHE FILEPATH
   "The regina of another installed Regina for Linux, for a second Regina row (empty: none)")
-include(${CMAKE_CURRENT_LIST_DIR}/ZepokOoRexx.cmake)   # ZEPOK_OOREXX
 set(ZEPOK_REXX_LAUNCHER "" CACHE STRING
   "Command (a list) put before the interpreter in every REXX test, e.g. valgrind;-q")
 
-# This tree's platform.
-if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(zepok_platform win64)
-elseif(WIN32)
-  set(zepok_platform win32)
-elseif(ZEPOK_DEBIAN_ARCH)
-  set(zepok_platform ${ZEPOK_DEBIAN_ARCH})
-else()
-  set(zepok_platform host)
-endif()
+# ---- The rows of this tree's platform ----------------------------------
 
-# The rows of this platform: zepok_row_NAME_FIELD for each.
-set(zepok_platform_rows "")
-foreach(row IN LISTS zepok_interpreter_table)
-  separate_arguments(fields UNIX_COMMAND "${row}")
-  list(GET fields 1 platform)
-  if(NOT platform STREQUAL zepok_platform)
-    continue()
+# This tree's platform, in OUT: host, a Debian architecture, win32 or win64.
+function(zepok_tree_platform out)
+  if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(${out} win64 PARENT_SCOPE)
+  elseif(WIN32)
+    set(${out} win32 PARENT_SCOPE)
+  elseif(ZEPOK_DEBIAN_ARCH)
+    set(${out} ${ZEPOK_DEBIAN_ARCH} PARENT_SCOPE)
+  else()
+    set(${out} host PARENT_SCOPE)
   endif()
-  list(GET fields 0 name)
-  list(APPEND zepok_platform_rows ${name})
-  set(index 2)
-  foreach(field IN ITEMS kind obtained runs library facts)
-    list(GET fields ${index} zepok_row_${name}_${field})
-    math(EXPR index "${index} + 1")
+endfunction()
+
+# The rows of PLATFORM in the table: their names in zepok_platform_rows,
+# and each field as zepok_row_NAME_FIELD (the facts a list).
+function(zepok_read_rows platform)
+  set(names "")
+  foreach(line IN LISTS zepok_interpreter_table)
+    separate_arguments(fields UNIX_COMMAND "${line}")
+    list(POP_FRONT fields name row_platform)
+    if(NOT row_platform STREQUAL platform)
+      continue()
+    endif()
+    list(APPEND names ${name})
+    foreach(field IN ITEMS kind obtained runs library facts)
+      list(POP_FRONT fields zepok_row_${name}_${field})
+      set(zepok_row_${name}_${field} "${zepok_row_${name}_${field}}" PARENT_SCOPE)
+    endforeach()
+    string(REPLACE "," ";" facts "${zepok_row_${name}_facts}")
+    set(zepok_row_${name}_facts "${facts}" PARENT_SCOPE)
   endforeach()
-  string(REPLACE "," ";" zepok_row_${name}_facts "${zepok_row_${name}_facts}")
-endforeach()
-if(NOT zepok_platform_rows)
-  message(FATAL_ERROR "No REXX interpreter row for the platform ${zepok_platform} in ${CMAKE_CURRENT_LIST_FILE}")
-endif()
-list(GET zepok_platform_rows 0 first_row)
-set(ZEPOK_INTERPRETERS ${first_row} CACHE STRING
-  "The interpreter rows (cmake/ZepokInterpreters.cmake) whose REXX tests this tree runs")
-foreach(name IN LISTS ZEPOK_INTERPRETERS)
-  if(NOT name IN_LIST zepok_platform_rows)
-    message(FATAL_ERROR "ZEPOK_INTERPRETERS: no row ${name} for ${zepok_platform} (rows: ${zepok_platform_rows})")
+  if(NOT names)
+    message(FATAL_ERROR "No REXX interpreter row for the platform ${platform} in ${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
   endif()
-endforeach()
+  set(zepok_platform_rows ${names} PARENT_SCOPE)
+endfunction()
 
 # ---- Obtaining each row's interpreter ---------------------------------
 # Each way sets zepok_command (the interpreter's command, a list),
@@ -151,7 +149,7 @@ endforeach()
 # and where the row is named by its version, zepok_name; or zepok_missing
 # (why the row cannot run here).
 
-function(zepok_obtain_installed name)
+function(zepok_obtain_installed row)
   find_program(REGINA_EXECUTABLE regina)
   if(NOT REGINA_EXECUTABLE)
     set(zepok_missing "no regina on the PATH (Debian: regina-rexx)" PARENT_SCOPE)
@@ -161,11 +159,11 @@ function(zepok_obtain_installed name)
   set(zepok_about "${REGINA_EXECUTABLE}, Debian's" PARENT_SCOPE)
 endfunction()
 
-function(zepok_obtain_unpacked name)
+function(zepok_obtain_unpacked row)
   # Configuring laid it out (cmake/ZepokLinuxTarget.cmake) and decided how
   # the target's programs run here, which the row must say.
-  if(NOT ZEPOK_TARGET_RUNS STREQUAL zepok_row_${name}_runs)
-    message(FATAL_ERROR "The ${zepok_platform} row ${name} says it runs ${zepok_row_${name}_runs}, "
+  if(NOT ZEPOK_TARGET_RUNS STREQUAL zepok_row_${row}_runs)
+    message(FATAL_ERROR "The ${zepok_platform} row ${row} says it runs ${zepok_row_${row}_runs}, "
       "but ${ZEPOK_TARGET_DIR}/run runs programs ${ZEPOK_TARGET_RUNS}")
   endif()
   set(zepok_command ${ZEPOK_TARGET_DIR}/regina PARENT_SCOPE)
@@ -191,7 +189,7 @@ endfunction()
 # regina whose own library folder is not first on the loader's path loads
 # Debian's libregina.so.3 and is Regina 3.6. Its library is beside it or in
 # its prefix's lib/.
-function(zepok_obtain_named_regina name variable)
+function(zepok_obtain_named_regina row variable)
   set(regina "${${variable}}")
   if(NOT regina)
     set(zepok_missing "no other Regina named (${variable})" PARENT_SCOPE)
@@ -213,13 +211,13 @@ function(zepok_obtain_named_regina name variable)
   endforeach()
   execute_process(COMMAND env "LD_LIBRARY_PATH=${libraries}" "${regina}" -v
     OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status TIMEOUT 20)
-  zepok_regina_row("${said}" row)
-  if(NOT row)
+  zepok_regina_row("${said}" name)
+  if(NOT name)
     string(STRIP "${said}" said)
     set(zepok_missing "${variable}=${regina} is no Regina (regina -v: ${said}${status})" PARENT_SCOPE)
     return()
   endif()
-  set(zepok_name ${row} PARENT_SCOPE)
+  set(zepok_name ${name} PARENT_SCOPE)
   set(zepok_command "${regina}" PARENT_SCOPE)
   set(zepok_libraries ${libraries} PARENT_SCOPE)
   if(libraries)
@@ -229,8 +227,10 @@ function(zepok_obtain_named_regina name variable)
   endif()
 endfunction()
 
-# One ooRexx for every row that names it.
-function(zepok_obtain_named_oorexx name variable)
+# One ooRexx for every row that names it (cmake/ZepokOoRexx.cmake), and
+# the wrapper that gives each of its tests an rxapi of its own.
+function(zepok_obtain_named_oorexx row variable)
+  include(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ZepokOoRexx.cmake)
   zepok_oorexx()
   if(NOT zepok_oorexx)
     set(zepok_missing "${zepok_oorexx_missing}" PARENT_SCOPE)
@@ -238,7 +238,6 @@ function(zepok_obtain_named_oorexx name variable)
   endif()
   set(zepok_command ${zepok_oorexx} PARENT_SCOPE)
   set(zepok_about "${zepok_oorexx}, ${zepok_oorexx_from}" PARENT_SCOPE)
-  # For the rxapi fact below.
   set(zepok_private_rxapi ${zepok_private_rxapi} PARENT_SCOPE)
   set(zepok_rxapi_root ${zepok_rxapi_root} PARENT_SCOPE)
 endfunction()
@@ -250,7 +249,7 @@ endfunction()
 # the folder is zepok_windows_regina for the tests that install the
 # archive beside it (tests/windows), and where the row cannot run,
 # zepok_windows_regina_missing says why.
-function(zepok_obtain_named_regina_windows name variable)
+function(zepok_obtain_named_regina_windows row variable)
   set(${variable} "" CACHE PATH
     "The folder of an installed Regina for Windows (${zepok_platform}), its regina.exe and regina.dll")
   set(folder "${${variable}}")
@@ -265,8 +264,8 @@ function(zepok_obtain_named_regina_windows name variable)
     execute_process(COMMAND ${ZEPOK_WINE_RUN} "${folder}/regina.exe" -v
       OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status TIMEOUT 300)
     execute_process(COMMAND ${ZEPOK_WINE_RUN} --wait TIMEOUT 300)
-    zepok_regina_row("${said}" row)
-    if(NOT row)
+    zepok_regina_row("${said}" name)
+    if(NOT name)
       string(STRIP "${said}" said)
       set(missing "${variable}=${folder} holds no Regina (regina.exe -v under wine: ${said}${status})")
     endif()
@@ -276,21 +275,40 @@ function(zepok_obtain_named_regina_windows name variable)
     set(zepok_windows_regina_missing "${missing}" PARENT_SCOPE)
     return()
   endif()
-  set(run ${CMAKE_BINARY_DIR}/${row}/run)
+  set(run ${CMAKE_BINARY_DIR}/${name}/run)
   set(files ${run}/regina.exe ${run}/regina.dll ${run}/ZEPOK.dll)
   add_custom_command(OUTPUT ${files}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${run}
     COMMAND ${CMAKE_COMMAND} -E copy ${folder}/regina.exe ${folder}/regina.dll $<TARGET_FILE:ZEPOK> ${run}
     DEPENDS ${folder}/regina.exe ${folder}/regina.dll ZEPOK
-    COMMENT "Putting ZEPOK.dll beside the regina.dll of ${row}")
-  add_custom_target(${row}_with_zepok ALL DEPENDS ${files})
+    COMMENT "Putting ZEPOK.dll beside the regina.dll of ${name}")
+  add_custom_target(${name}_with_zepok ALL DEPENDS ${files})
   set(zepok_windows_regina "${folder}" PARENT_SCOPE)
-  set(zepok_name ${row} PARENT_SCOPE)
+  set(zepok_name ${name} PARENT_SCOPE)
   set(zepok_command ${ZEPOK_WINE_RUN} ${run}/regina.exe PARENT_SCOPE)
   set(zepok_about "${folder}, in ${run} with ZEPOK.dll" PARENT_SCOPE)
 endfunction()
 
-# ---- The rows of this tree ---------------------------------------------
+# The way ROW is obtained, its column "obtained": a macro, so that what the
+# way sets (above) is set where it is called.
+macro(zepok_obtain_row row)
+  set(obtained ${zepok_row_${row}_obtained})
+  if(obtained STREQUAL installed)
+    zepok_obtain_installed(${row})
+  elseif(obtained STREQUAL unpacked)
+    zepok_obtain_unpacked(${row})
+  elseif(obtained MATCHES "^named:(.+)$" AND zepok_row_${row}_kind STREQUAL oorexx)
+    zepok_obtain_named_oorexx(${row} ${CMAKE_MATCH_1})
+  elseif(obtained MATCHES "^named:(.+)$" AND WIN32)
+    zepok_obtain_named_regina_windows(${row} ${CMAKE_MATCH_1})
+  elseif(obtained MATCHES "^named:(.+)$")
+    zepok_obtain_named_regina(${row} ${CMAKE_MATCH_1})
+  else()
+    message(FATAL_ERROR "Row ${row}: no way of obtaining an interpreter called ${obtained}")
+  endif()
+endmacro()
+
+# ---- What the tests of a row run, and with what ------------------------
 
 # The interpreter is not instrumented: for a library built with
 # AddressSanitizer or ThreadSanitizer (g++) that sanitizer's runtime has to
@@ -298,65 +316,42 @@ endfunction()
 # interpreter, so that no other program of a test's command has it (a
 # wrapper, or the script that tells the streams apart, is no program under
 # test); what the interpreter starts, its shell commands and ooRexx's
-# rxapi, inherits it.
-set(zepok_preload "")
-foreach(sanitizer IN ITEMS address thread)
-  string(REPLACE "address" "asan" runtime ${sanitizer})
-  string(REPLACE "thread" "tsan" runtime ${runtime})
-  if(ZEPOK_SANITIZER MATCHES ${sanitizer})
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=lib${runtime}.so
-      OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(zepok_preload env LD_PRELOAD=${runtime_path})
-  endif()
-endforeach()
-
-# Each row of the tree: obtained, then its command, the environment of its
-# tests, their labels, their fixtures and their line end, as
-# zepok_ROW_FIELD under the row's own name.
-set(ZEPOK_REXX_INTERPRETERS "")
-set(zepok_rows_about "")
-set(zepok_fixtures "")
-foreach(row IN LISTS ZEPOK_INTERPRETERS)
-  set(zepok_command "")
-  set(zepok_libraries "")
-  set(zepok_missing "")
-  set(zepok_name ${row})
-  set(obtained ${zepok_row_${row}_obtained})
-  if(obtained MATCHES "^named:(.*)$")
-    # named_KIND; a Windows interpreter, run under wine, named_KIND_windows
-    set(way named_${zepok_row_${row}_kind})
-    if(WIN32)
-      string(APPEND way _windows)
+# rxapi, inherits it. The command that does so (a list, or empty) in OUT.
+function(zepok_sanitizer_preload out)
+  set(preload "")
+  foreach(sanitizer IN ITEMS address thread)
+    string(REPLACE "address" "asan" runtime ${sanitizer})
+    string(REPLACE "thread" "tsan" runtime ${runtime})
+    if(ZEPOK_SANITIZER MATCHES ${sanitizer})
+      execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=lib${runtime}.so
+        OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+      set(preload env LD_PRELOAD=${runtime_path})
     endif()
-    cmake_language(CALL zepok_obtain_${way} ${row} ${CMAKE_MATCH_1})
-  else()
-    string(REPLACE "-" "_" obtain ${obtained})
-    cmake_language(CALL zepok_obtain_${obtain} ${row})
-  endif()
-  if(zepok_missing)
-    zepok_add_skipped_test(${row} "${zepok_missing}" rexx ${row})
-    message(STATUS "REXX interpreter row ${row} skipped: ${zepok_missing}")
-    continue()
-  endif()
-  # A row named by its version takes the table's fields under that name.
-  if(NOT zepok_name STREQUAL row)
-    if(zepok_name IN_LIST zepok_platform_rows OR zepok_name IN_LIST ZEPOK_REXX_INTERPRETERS)
-      message(FATAL_ERROR "Row ${row} is ${zepok_name}, which the tree has already")
-    endif()
-    foreach(field IN ITEMS kind obtained runs library facts)
-      set(zepok_row_${zepok_name}_${field} "${zepok_row_${row}_${field}}")
-    endforeach()
-    set(row ${zepok_name})
-  endif()
-  list(APPEND ZEPOK_REXX_INTERPRETERS ${row})
-  list(APPEND zepok_rows_about "${row} (${zepok_about})")
+  endforeach()
+  set(${out} ${preload} PARENT_SCOPE)
+endfunction()
 
-  list(PREPEND zepok_command ${zepok_preload} ${ZEPOK_REXX_LAUNCHER})
-  # The loader's path: the folder of the library under test, where the row
-  # finds it so, then the interpreter's own libraries.
+# The command of ROW's tests, before the program, in OUT: the rxapi
+# wrapper, the sanitizer's runtime, ZEPOK_REXX_LAUNCHER, the interpreter
+# (INTERPRETER...) and with-requires.rex.
+function(zepok_row_command row out)
+  set(command ${zepok_preload} ${ZEPOK_REXX_LAUNCHER} ${ARGN})
+  if(rxapi IN_LIST zepok_row_${row}_facts)
+    list(PREPEND command ${zepok_private_rxapi} ${zepok_rxapi_root})
+  endif()
+  if(requires IN_LIST zepok_row_${row}_facts)
+    list(APPEND command ${PROJECT_SOURCE_DIR}/cmake/with-requires.rex)
+  endif()
+  set(${out} ${command} PARENT_SCOPE)
+endfunction()
+
+# The environment of ROW's tests, in OUT: where its interpreter finds the
+# library under test (its column "library"), then its own LIBRARIES, and
+# for a Regina the folder of the routines that the test programs share.
+function(zepok_row_environment row libraries out)
   set(environment "")
   set(library_dir $<TARGET_FILE_DIR:ZEPOK>)
-  set(loader_path ${zepok_libraries})
+  set(loader_path ${libraries})
   if(zepok_row_${row}_library STREQUAL addon-dir)
     # Regina searches its add-on folder before the loader's paths: an
     # installed copy of the package must not stand in for the one under test.
@@ -374,52 +369,82 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
   if(zepok_row_${row}_kind STREQUAL regina)
     list(APPEND environment "REGINA_MACROS=${PROJECT_SOURCE_DIR}/tests/rexx")
   endif()
+  set(${out} ${environment} PARENT_SCOPE)
+endfunction()
+
+# The fixtures that ROW's tests need, in OUT: an rxapi's folder, wine's
+# prefix.
+function(zepok_row_fixtures row out)
   set(fixtures "")
-  set(line_end "\n")
-  foreach(fact IN LISTS zepok_row_${row}_facts)
-    if(fact STREQUAL rxapi)
-      list(PREPEND zepok_command ${zepok_private_rxapi} ${zepok_rxapi_root})
-      list(APPEND fixtures zepok_rxapi)
-    elseif(fact STREQUAL requires)
-      list(APPEND zepok_command ${PROJECT_SOURCE_DIR}/cmake/with-requires.rex)
-    elseif(fact STREQUAL crlf)
-      set(line_end "\r\n")
-    elseif(NOT fact STREQUAL "-")
-      message(FATAL_ERROR "Row ${row}: no host fact called ${fact}")
-    endif()
-  endforeach()
+  if(rxapi IN_LIST zepok_row_${row}_facts)
+    list(APPEND fixtures zepok_rxapi)
+  endif()
   if(zepok_row_${row}_runs STREQUAL wine)
     list(APPEND fixtures zepok_wine)
   endif()
-  set(zepok_${row}_command ${zepok_command})
-  set(zepok_${row}_environment ${environment})
-  set(zepok_${row}_labels rexx ${row})
-  set(zepok_${row}_fixtures ${fixtures})
-  set(zepok_${row}_line_end "${line_end}")
-  list(APPEND zepok_fixtures ${fixtures})
-endforeach()
-list(JOIN zepok_rows_about ", " about)
-if(NOT about)
-  set(about none)
-endif()
-message(STATUS "REXX interpreters: ${about}")
+  set(${out} ${fixtures} PARENT_SCOPE)
+endfunction()
 
-# Nothing that the interpreters started may outlive the tests: an rxapi
-# daemon under this tree's folder (private-rxapi.sh ROOT stops any it
-# finds, and fails). A last test checks it, after every test that could
-# start one, and alone. Wine's prefix is a fixture of every test under
-# wine, the unit tests' too, made and checked in tests/windows.
-list(REMOVE_DUPLICATES zepok_fixtures)
-list(REMOVE_ITEM zepok_fixtures zepok_wine)
-foreach(fixture IN LISTS zepok_fixtures)
-  if(fixture STREQUAL zepok_rxapi)
-    set(command ${zepok_private_rxapi} ${zepok_rxapi_root})
+# The line end of what ROW's interpreter writes, in OUT.
+function(zepok_row_line_end row out)
+  if(crlf IN_LIST zepok_row_${row}_facts)
+    set(${out} "\r\n" PARENT_SCOPE)
+  else()
+    set(${out} "\n" PARENT_SCOPE)
   endif()
-  string(REPLACE "zepok_" "interpreters.nothing_left." test ${fixture})
-  add_test(NAME ${test} COMMAND ${command})
-  set_tests_properties(${test} PROPERTIES
-    FIXTURES_CLEANUP ${fixture} RUN_SERIAL TRUE LABELS "rexx;${ZEPOK_REXX_INTERPRETERS}")
-endforeach()
+endfunction()
+
+# The row ROW named NAME, by its version: the table's fields under that
+# name.
+function(zepok_name_row row name)
+  if(name IN_LIST zepok_platform_rows OR name IN_LIST ZEPOK_REXX_INTERPRETERS)
+    message(FATAL_ERROR "Row ${row} is ${name}, which the tree has already")
+  endif()
+  set(fields "")
+  foreach(field IN ITEMS kind obtained runs library facts)
+    set(zepok_row_${name}_${field} "${zepok_row_${row}_${field}}")
+    list(APPEND fields zepok_row_${name}_${field})
+  endforeach()
+  return(PROPAGATE ${fields})
+endfunction()
+
+# ROW of the table, obtained, named, and given its command, environment,
+# labels, fixtures and line end, as zepok_NAME_FIELD under the row's own
+# name, which joins ZEPOK_REXX_INTERPRETERS; or its skipped test, saying
+# why not.
+function(zepok_add_row row)
+  foreach(output IN ITEMS command about libraries missing)
+    set(zepok_${output} "")
+  endforeach()
+  set(zepok_name ${row})
+  zepok_obtain_row(${row})
+  if(zepok_missing)
+    zepok_add_skipped_test(${row} "${zepok_missing}" rexx ${row})
+    message(STATUS "REXX interpreter row ${row} skipped: ${zepok_missing}")
+    return(PROPAGATE zepok_windows_regina_missing)
+  endif()
+  set(renamed "")
+  if(NOT zepok_name STREQUAL row)
+    zepok_name_row(${row} ${zepok_name})
+    set(row ${zepok_name})
+    foreach(field IN ITEMS kind obtained runs library facts)
+      list(APPEND renamed zepok_row_${row}_${field})
+    endforeach()
+  endif()
+  zepok_row_command(${row} zepok_${row}_command ${zepok_command})
+  zepok_row_environment(${row} "${zepok_libraries}" zepok_${row}_environment)
+  set(zepok_${row}_labels rexx ${row})
+  zepok_row_fixtures(${row} zepok_${row}_fixtures)
+  zepok_row_line_end(${row} zepok_${row}_line_end)
+  list(APPEND ZEPOK_REXX_INTERPRETERS ${row})
+  list(APPEND zepok_rows_about "${row} (${zepok_about})")
+  set(row_variables "")
+  foreach(field IN ITEMS command environment labels fixtures line_end)
+    list(APPEND row_variables zepok_${row}_${field})
+  endforeach()
+  return(PROPAGATE ZEPOK_REXX_INTERPRETERS zepok_rows_about ${row_variables} ${renamed}
+    zepok_private_rxapi zepok_rxapi_root zepok_windows_regina)
+endfunction()
 
 # ---- The tests ---------------------------------------------------------
 
@@ -517,3 +542,43 @@ function(zepok_rexx_test_properties name)
     set_tests_properties(${test} PROPERTIES ${properties})
   endforeach()
 endfunction()
+
+# ---- This tree's rows ----------------------------------------------------
+
+zepok_tree_platform(zepok_platform)
+zepok_read_rows(${zepok_platform})
+list(GET zepok_platform_rows 0 zepok_first_row)
+set(ZEPOK_INTERPRETERS ${zepok_first_row} CACHE STRING
+  "The interpreter rows (cmake/ZepokInterpreters.cmake) whose REXX tests this tree runs")
+foreach(row IN LISTS ZEPOK_INTERPRETERS)
+  if(NOT row IN_LIST zepok_platform_rows)
+    message(FATAL_ERROR "ZEPOK_INTERPRETERS: no row ${row} for ${zepok_platform} (rows: ${zepok_platform_rows})")
+  endif()
+endforeach()
+
+zepok_sanitizer_preload(zepok_preload)
+set(ZEPOK_REXX_INTERPRETERS "")
+set(zepok_rows_about "")
+foreach(row IN LISTS ZEPOK_INTERPRETERS)
+  zepok_add_row(${row})
+endforeach()
+list(JOIN zepok_rows_about ", " zepok_rows_about)
+if(NOT zepok_rows_about)
+  set(zepok_rows_about none)
+endif()
+message(STATUS "REXX interpreters: ${zepok_rows_about}")
+
+# Nothing that the interpreters started may outlive the tests: no rxapi
+# daemon under this tree's folder (private-rxapi.sh ROOT stops any it
+# finds, and fails). The last test checks it, after every test that could
+# start one, and alone. Wine's prefix, a fixture of every test under wine,
+# the unit tests' too, has its own last test (tests/windows).
+set(zepok_fixtures "")
+foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
+  list(APPEND zepok_fixtures ${zepok_${row}_fixtures})
+endforeach()
+if(zepok_rxapi IN_LIST zepok_fixtures)
+  add_test(NAME interpreters.nothing_left.rxapi COMMAND ${zepok_private_rxapi} ${zepok_rxapi_root})
+  set_tests_properties(interpreters.nothing_left.rxapi PROPERTIES
+    FIXTURES_CLEANUP zepok_rxapi RUN_SERIAL TRUE LABELS "rexx;${ZEPOK_REXX_INTERPRETERS}")
+endif()
