@@ -86,16 +86,16 @@
 include_guard(GLOBAL)
 
 set(zepok_interpreter_table
-  # name          platform kind   obtained                 runs      library   facts
-  "regina          host    regina installed                native    addon-dir -"
-  "regina-VERSION  host    regina named:ZEPOK_REGINA       native    addon-dir -"
-  "oorexx          host    oorexx named:ZEPOK_OOREXX       native    loader    rxapi"
-  "oorexx-requires host    oorexx named:ZEPOK_OOREXX       native    loader    rxapi,requires"
-  "regina          i386    regina unpacked                 native    addon-dir -"
-  "regina          arm64   regina unpacked                 qemu-user addon-dir -"
-  "regina          s390x   regina unpacked                 qemu-user addon-dir -"
-  "regina-VERSION  win32   regina named:ZEPOK_REGINA_WIN32 wine      beside    crlf"
-  "regina-VERSION  win64   regina named:ZEPOK_REGINA_WIN64 wine      beside    crlf"
+  # name          platform kind   obtained                 runs      library   system facts
+  "regina          host    regina installed                native    addon-dir UNIX   -"
+  "regina-VERSION  host    regina named:ZEPOK_REGINA       native    addon-dir UNIX   -"
+  "oorexx          host    oorexx named:ZEPOK_OOREXX       native    loader    -      rxapi"
+  "oorexx-requires host    oorexx named:ZEPOK_OOREXX       native    loader    -      rxapi,requires"
+  "regina          i386    regina unpacked                 native    addon-dir UNIX   -"
+  "regina          arm64   regina unpacked                 qemu-user addon-dir UNIX   -"
+  "regina          s390x   regina unpacked                 qemu-user addon-dir UNIX   -"
+  "regina-VERSION  win32   regina named:ZEPOK_REGINA_WIN32 wine      beside    WIN32  crlf"
+  "regina-VERSION  win64   regina named:ZEPOK_REGINA_WIN64 wine      beside    WIN64  crlf"
 )
 
 set(ZEPOK_REGINA "" CACHE FILEPATH
@@ -129,7 +129,7 @@ function(zepok_read_rows platform)
       continue()
     endif()
     list(APPEND names ${name})
-    foreach(field IN ITEMS kind obtained runs library facts)
+    foreach(field IN ITEMS kind obtained runs library system facts)
       list(POP_FRONT fields zepok_row_${name}_${field})
       set(zepok_row_${name}_${field} "${zepok_row_${name}_${field}}" PARENT_SCOPE)
     endforeach()
@@ -146,16 +146,47 @@ endfunction()
 # Each way sets zepok_command (the interpreter's command, a list),
 # zepok_about (a few words for the configure log), where the loader must be
 # told, zepok_libraries (the folders of the interpreter's own libraries),
-# and where the row is named by its version, zepok_name; or zepok_missing
-# (why the row cannot run here).
+# where the row is named by its version, zepok_name; and what the row's
+# identity test holds the interpreter to: for a Regina, zepok_said (what it
+# said of its version when configuring ran it, from REXX-Regina_ on) and on
+# Linux zepok_libregina (the real path of the folder of its own libregina).
+# Where the row cannot run here, zepok_missing says why instead.
+
+# What the Regina of the command ARGN says when run with -v, on standard
+# error (REXX-Regina_3.9.5(MT) 5.00 25 Jun 2022): its words from
+# REXX-Regina_ on, in SAID (empty where it says none), and all that it
+# said, in HEARD.
+function(zepok_regina_says said heard timeout)
+  execute_process(COMMAND ${ARGN} -v INPUT_FILE /dev/null
+    OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status TIMEOUT ${timeout})
+  string(REGEX MATCH "REXX-Regina_[^\r\n]*" words "${output}")
+  string(STRIP "${words}" words)
+  string(STRIP "${output}" output)
+  set(${said} "${words}" PARENT_SCOPE)
+  set(${heard} "${output} (status ${status})" PARENT_SCOPE)
+endfunction()
+
+# The folder of Debian's libregina for this tree's architecture, under
+# ROOT (empty: this machine's), as a real path, in OUT.
+function(zepok_debian_libregina root out)
+  file(REAL_PATH "${root}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}" folder)
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
 
 function(zepok_obtain_installed row)
-  find_program(REGINA_EXECUTABLE regina)
+  find_program(REGINA_EXECUTABLE regina PATHS /usr/bin NO_DEFAULT_PATH)
   if(NOT REGINA_EXECUTABLE)
-    set(zepok_missing "no regina on the PATH (Debian: regina-rexx)" PARENT_SCOPE)
+    set(zepok_missing "no regina in /usr/bin (Debian: regina-rexx)" PARENT_SCOPE)
     return()
   endif()
+  zepok_regina_says(said heard 20 ${REGINA_EXECUTABLE})
+  if(NOT said)
+    message(FATAL_ERROR "Debian's ${REGINA_EXECUTABLE} says no version when run with -v: ${heard}")
+  endif()
+  zepok_debian_libregina("" libregina)
   set(zepok_command ${REGINA_EXECUTABLE} PARENT_SCOPE)
+  set(zepok_said "${said}" PARENT_SCOPE)
+  set(zepok_libregina "${libregina}" PARENT_SCOPE)
   set(zepok_about "${REGINA_EXECUTABLE}, Debian's" PARENT_SCOPE)
 endfunction()
 
@@ -166,7 +197,14 @@ function(zepok_obtain_unpacked row)
     message(FATAL_ERROR "The ${zepok_platform} row ${row} says it runs ${zepok_row_${row}_runs}, "
       "but ${ZEPOK_TARGET_DIR}/run runs programs ${ZEPOK_TARGET_RUNS}")
   endif()
+  zepok_regina_says(said heard 60 ${ZEPOK_TARGET_DIR}/regina)
+  if(NOT said)
+    message(FATAL_ERROR "Debian's ${ZEPOK_DEBIAN_ARCH} Regina, ${ZEPOK_TARGET_DIR}/regina, says no version when run with -v: ${heard}")
+  endif()
+  zepok_debian_libregina(${ZEPOK_TARGET_DIR}/root libregina)
   set(zepok_command ${ZEPOK_TARGET_DIR}/regina PARENT_SCOPE)
+  set(zepok_said "${said}" PARENT_SCOPE)
+  set(zepok_libregina "${libregina}" PARENT_SCOPE)
   set(how natively)
   if(ZEPOK_TARGET_RUNS STREQUAL qemu-user)
     set(how "under qemu-user")
@@ -174,9 +212,9 @@ function(zepok_obtain_unpacked row)
   set(zepok_about "Debian's ${ZEPOK_DEBIAN_ARCH} Regina unpacked in ${ZEPOK_TARGET_DIR}, run ${how}" PARENT_SCOPE)
 endfunction()
 
-# The row of a Regina, named by the version that it says on standard
-# error when run with -v (REXX-Regina_3.9.5(MT) ...): regina-3.9.5, in the
-# variable OUT; empty where it says none.
+# The row of a Regina, named by the version that it says when run with -v
+# (SAID, above): regina-3.9.5, in the variable OUT; empty where it says
+# none.
 function(zepok_regina_row said out)
   if(said MATCHES "REXX-Regina_([0-9]+(\\.[0-9]+)*)")
     set(${out} regina-${CMAKE_MATCH_1} PARENT_SCOPE)
@@ -209,22 +247,24 @@ function(zepok_obtain_named_regina row variable)
       break()
     endif()
   endforeach()
-  execute_process(COMMAND env "LD_LIBRARY_PATH=${libraries}" "${regina}" -v
-    OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status TIMEOUT 20)
+  zepok_regina_says(said heard 20 env "LD_LIBRARY_PATH=${libraries}" "${regina}")
   zepok_regina_row("${said}" name)
   if(NOT name)
-    string(STRIP "${said}" said)
-    set(zepok_missing "${variable}=${regina} is no Regina (regina -v: ${said}${status})" PARENT_SCOPE)
+    set(zepok_missing "${variable}=${regina} is no Regina (regina -v: ${heard})" PARENT_SCOPE)
     return()
+  endif()
+  if(libraries)
+    file(REAL_PATH "${libraries}" libregina)
+    set(zepok_about "${regina}, with its library in ${libraries}" PARENT_SCOPE)
+  else()
+    zepok_debian_libregina("" libregina)
+    set(zepok_about "${regina}, with the system's libregina" PARENT_SCOPE)
   endif()
   set(zepok_name ${name} PARENT_SCOPE)
   set(zepok_command "${regina}" PARENT_SCOPE)
   set(zepok_libraries ${libraries} PARENT_SCOPE)
-  if(libraries)
-    set(zepok_about "${regina}, with its library in ${libraries}" PARENT_SCOPE)
-  else()
-    set(zepok_about "${regina}, with the system's libregina" PARENT_SCOPE)
-  endif()
+  set(zepok_said "${said}" PARENT_SCOPE)
+  set(zepok_libregina "${libregina}" PARENT_SCOPE)
 endfunction()
 
 # One ooRexx for every row that names it (cmake/ZepokOoRexx.cmake), and
@@ -261,13 +301,11 @@ function(zepok_obtain_named_regina_windows row variable)
   elseif(NOT ZEPOK_WINE_RUN)
     set(missing "no wine (Debian: wine, wine32:i386, wine64)")
   else()
-    execute_process(COMMAND ${ZEPOK_WINE_RUN} "${folder}/regina.exe" -v
-      OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status TIMEOUT 300)
+    zepok_regina_says(said heard 300 ${ZEPOK_WINE_RUN} "${folder}/regina.exe")
     execute_process(COMMAND ${ZEPOK_WINE_RUN} --wait TIMEOUT 300)
     zepok_regina_row("${said}" name)
     if(NOT name)
-      string(STRIP "${said}" said)
-      set(missing "${variable}=${folder} holds no Regina (regina.exe -v under wine: ${said}${status})")
+      set(missing "${variable}=${folder} holds no Regina (regina.exe -v under wine: ${heard})")
     endif()
   endif()
   if(missing)
@@ -285,6 +323,7 @@ function(zepok_obtain_named_regina_windows row variable)
   add_custom_target(${name}_with_zepok ALL DEPENDS ${files})
   set(zepok_windows_regina "${folder}" PARENT_SCOPE)
   set(zepok_name ${name} PARENT_SCOPE)
+  set(zepok_said "${said}" PARENT_SCOPE)
   set(zepok_command ${ZEPOK_WINE_RUN} ${run}/regina.exe PARENT_SCOPE)
   set(zepok_about "${folder}, in ${run} with ZEPOK.dll" PARENT_SCOPE)
 endfunction()
@@ -401,7 +440,7 @@ function(zepok_name_row row name)
     message(FATAL_ERROR "Row ${row} is ${name}, which the tree has already")
   endif()
   set(fields "")
-  foreach(field IN ITEMS kind obtained runs library facts)
+  foreach(field IN ITEMS kind obtained runs library system facts)
     set(zepok_row_${name}_${field} "${zepok_row_${row}_${field}}")
     list(APPEND fields zepok_row_${name}_${field})
   endforeach()
@@ -413,7 +452,7 @@ endfunction()
 # name, which joins ZEPOK_REXX_INTERPRETERS; or its skipped test, saying
 # why not.
 function(zepok_add_row row)
-  foreach(output IN ITEMS command about libraries missing)
+  foreach(output IN ITEMS command about libraries said libregina missing)
     set(zepok_${output} "")
   endforeach()
   set(zepok_name ${row})
@@ -427,7 +466,7 @@ function(zepok_add_row row)
   if(NOT zepok_name STREQUAL row)
     zepok_name_row(${row} ${zepok_name})
     set(row ${zepok_name})
-    foreach(field IN ITEMS kind obtained runs library facts)
+    foreach(field IN ITEMS kind obtained runs library system facts)
       list(APPEND renamed zepok_row_${row}_${field})
     endforeach()
   endif()
@@ -438,6 +477,7 @@ function(zepok_add_row row)
   zepok_row_line_end(${row} zepok_${row}_line_end)
   list(APPEND ZEPOK_REXX_INTERPRETERS ${row})
   list(APPEND zepok_rows_about "${row} (${zepok_about})")
+  zepok_add_identity_test(${row} "${zepok_said}" "${zepok_libregina}")
   set(row_variables "")
   foreach(field IN ITEMS command environment labels fixtures line_end)
     list(APPEND row_variables zepok_${row}_${field})
@@ -540,6 +580,45 @@ function(zepok_rexx_test_properties name)
       string(REPLACE "\n" "${zepok_${row}_line_end}" properties "${properties}")
     endif()
     set_tests_properties(${test} PROPERTIES ${properties})
+  endforeach()
+endfunction()
+
+# ---- Each row's identity -----------------------------------------------
+
+# ROW.identity: the interpreter that the row's tests run is the one that its
+# name and configuring say (tests/rexx/identity.rexx), SAID and LIBREGINA
+# as obtaining it found them. The program's controls run under the first
+# Regina for Linux of the tree, where all of its checks apply: each is told
+# one thing that the interpreter is not, and must report that difference.
+function(zepok_add_identity_test row said libregina)
+  set(program ${PROJECT_SOURCE_DIR}/tests/rexx/identity.rexx)
+  zepok_add_interpreter_test(${row} identity ${program}
+    ${row} ${zepok_row_${row}_kind} ${zepok_row_${row}_system})
+  zepok_rexx_test_name(${row} identity test)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+    "ZEPOK_ROW_SAID=${said}" "ZEPOK_ROW_LIBREGINA=${libregina}")
+
+  get_property(controlled GLOBAL PROPERTY zepok_identity_controlled)
+  if(controlled OR NOT zepok_row_${row}_kind STREQUAL regina OR NOT zepok_row_${row}_system STREQUAL "UNIX")
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY zepok_identity_controlled ${row})
+  # name | arguments | ZEPOK_ROW_SAID | ZEPOK_ROW_LIBREGINA | the difference it must report
+  foreach(case IN ITEMS
+      "another_version|regina-0.1 regina UNIX|${said}|${libregina}|the row regina-0.1 says"
+      "another_said|${row} regina UNIX|REXX-Regina_0.1(MT) 5.00 1 Jan 2000|${libregina}|configuring heard"
+      "another_system|${row} regina WIN64|${said}|${libregina}|the row runs on WIN64"
+      "another_libregina|${row} regina UNIX|${said}|/nonexistent|libregina mapped from")
+    string(REPLACE "|" ";" case "${case}")
+    list(POP_FRONT case name arguments case_said case_libregina difference)
+    separate_arguments(arguments UNIX_COMMAND "${arguments}")
+    set(control identity.control.${name})
+    add_test(NAME ${control} COMMAND ${zepok_${row}_command} ${program} ${arguments})
+    set_tests_properties(${control} PROPERTIES
+      ENVIRONMENT "${zepok_${row}_environment};ZEPOK_ROW_SAID=${case_said};ZEPOK_ROW_LIBREGINA=${case_libregina}"
+      LABELS "${zepok_${row}_labels}"
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/rexx
+      PASS_REGULAR_EXPRESSION "differs: ${difference}")
   endforeach()
 endfunction()
 
