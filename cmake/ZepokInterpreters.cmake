@@ -122,9 +122,14 @@ endfunction()
 # and each field as zepok_row_NAME_FIELD (the facts a list).
 function(zepok_read_rows platform)
   set(names "")
+  set(named "")
   foreach(line IN LISTS zepok_interpreter_table)
     separate_arguments(fields UNIX_COMMAND "${line}")
     list(POP_FRONT fields name row_platform)
+    list(GET fields 1 obtained)
+    if(obtained MATCHES "^named:(.+)$")
+      list(APPEND named ${CMAKE_MATCH_1})
+    endif()
     if(NOT row_platform STREQUAL platform)
       continue()
     endif()
@@ -139,7 +144,40 @@ function(zepok_read_rows platform)
   if(NOT names)
     message(FATAL_ERROR "No REXX interpreter row for the platform ${platform} in ${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
   endif()
+  list(REMOVE_DUPLICATES named)
   set(zepok_platform_rows ${names} PARENT_SCOPE)
+  set(zepok_named_variables ${named} PARENT_SCOPE)
+endfunction()
+
+# What the user names is what the tree runs. A row of ZEPOK_INTERPRETERS
+# that is named by a variable (named:VARIABLE) must have been handed it
+# when the environment names it: a preset that did not hand it over would
+# leave the row skipped, as if nothing were named. And a tree that is
+# handed such a variable runs every row of it: a preset that hands it and
+# drops a row would never run what the user named. The presets hand each
+# to the trees that run its rows, and to no other.
+function(zepok_check_named_rows)
+  foreach(row IN LISTS zepok_platform_rows)
+    if(NOT zepok_row_${row}_obtained MATCHES "^named:(.+)$")
+      continue()
+    endif()
+    set(variable ${CMAKE_MATCH_1})
+    if(row IN_LIST ZEPOK_INTERPRETERS AND NOT "$ENV{${variable}}" STREQUAL "" AND "${${variable}}" STREQUAL "")
+      message(FATAL_ERROR "The environment names ${variable}=$ENV{${variable}} for the row ${row}, "
+        "but this tree was not handed it (its cache variable ${variable} is empty): "
+        "the preset of a tree that runs ${row} hands ${variable} over (CMakePresets.json)")
+    elseif(NOT row IN_LIST ZEPOK_INTERPRETERS AND NOT "${${variable}}" STREQUAL "")
+      message(FATAL_ERROR "${variable}=${${variable}} is handed to this tree, which does not run its row ${row} "
+        "(ZEPOK_INTERPRETERS: ${ZEPOK_INTERPRETERS}): a tree that is handed ${variable} runs every row of it, "
+        "and a tree that does not run them is not handed it (CMakePresets.json)")
+    endif()
+  endforeach()
+endfunction()
+
+# The row ROW cannot run the interpreter that VARIABLE names, for the
+# reason WHY: configuring stops, since the user asked for it.
+function(zepok_named_cannot_run row variable why)
+  message(FATAL_ERROR "${variable}=${${variable}} cannot be the row ${row}: ${why}")
 endfunction()
 
 # ---- Obtaining each row's interpreter ---------------------------------
@@ -154,16 +192,17 @@ endfunction()
 
 # What the Regina of the command ARGN says when run with -v, on standard
 # error (REXX-Regina_3.9.5(MT) 5.00 25 Jun 2022): its words from
-# REXX-Regina_ on, in SAID (empty where it says none), and all that it
-# said, in HEARD.
+# REXX-Regina_ on, in SAID (empty where it says none), and the first line
+# that it said, with its exit status, in HEARD.
 function(zepok_regina_says said heard timeout)
   execute_process(COMMAND ${ARGN} -v INPUT_FILE /dev/null
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status TIMEOUT ${timeout})
   string(REGEX MATCH "REXX-Regina_[^\r\n]*" words "${output}")
   string(STRIP "${words}" words)
-  string(STRIP "${output}" output)
+  string(REGEX MATCH "[^\r\n]*" first "${output}")
+  string(SUBSTRING "${first}" 0 200 first)
   set(${said} "${words}" PARENT_SCOPE)
-  set(${heard} "${output} (status ${status})" PARENT_SCOPE)
+  set(${heard} "${first}, status ${status}" PARENT_SCOPE)
 endfunction()
 
 # The folder of Debian's libregina for this tree's architecture, under
@@ -234,8 +273,7 @@ function(zepok_obtain_named_regina row variable)
     return()
   endif()
   if(NOT EXISTS "${regina}" OR IS_DIRECTORY "${regina}")
-    set(zepok_missing "${variable}=${regina} is no file" PARENT_SCOPE)
-    return()
+    zepok_named_cannot_run(${row} ${variable} "it is no file")
   endif()
   get_filename_component(folder "${regina}" DIRECTORY)
   get_filename_component(prefix "${folder}" DIRECTORY)
@@ -250,8 +288,7 @@ function(zepok_obtain_named_regina row variable)
   zepok_regina_says(said heard 20 env "LD_LIBRARY_PATH=${libraries}" "${regina}")
   zepok_regina_row("${said}" name)
   if(NOT name)
-    set(zepok_missing "${variable}=${regina} is no Regina (regina -v: ${heard})" PARENT_SCOPE)
-    return()
+    zepok_named_cannot_run(${row} ${variable} "it is no Regina (${regina} -v: ${heard})")
   endif()
   if(libraries)
     file(REAL_PATH "${libraries}" libregina)
@@ -272,7 +309,9 @@ endfunction()
 function(zepok_obtain_named_oorexx row variable)
   include(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ZepokOoRexx.cmake)
   zepok_oorexx()
-  if(NOT zepok_oorexx)
+  if(NOT zepok_oorexx AND ${variable})
+    zepok_named_cannot_run(${row} ${variable} "${zepok_oorexx_missing}")
+  elseif(NOT zepok_oorexx)
     set(zepok_missing "${zepok_oorexx_missing}" PARENT_SCOPE)
     return()
   endif()
@@ -293,25 +332,21 @@ function(zepok_obtain_named_regina_windows row variable)
   set(${variable} "" CACHE PATH
     "The folder of an installed Regina for Windows (${zepok_platform}), its regina.exe and regina.dll")
   set(folder "${${variable}}")
-  set(missing "")
   if(NOT folder)
     set(missing "no Regina for Windows named (${variable})")
-  elseif(NOT EXISTS "${folder}/regina.exe" OR NOT EXISTS "${folder}/regina.dll")
-    set(missing "${variable}=${folder} holds no regina.exe and regina.dll")
-  elseif(NOT ZEPOK_WINE_RUN)
-    set(missing "no wine (Debian: wine, wine32:i386, wine64)")
-  else()
-    zepok_regina_says(said heard 300 ${ZEPOK_WINE_RUN} "${folder}/regina.exe")
-    execute_process(COMMAND ${ZEPOK_WINE_RUN} --wait TIMEOUT 300)
-    zepok_regina_row("${said}" name)
-    if(NOT name)
-      set(missing "${variable}=${folder} holds no Regina (regina.exe -v under wine: ${heard})")
-    endif()
-  endif()
-  if(missing)
     set(zepok_missing "${missing}" PARENT_SCOPE)
     set(zepok_windows_regina_missing "${missing}" PARENT_SCOPE)
     return()
+  elseif(NOT EXISTS "${folder}/regina.exe" OR NOT EXISTS "${folder}/regina.dll")
+    zepok_named_cannot_run(${row} ${variable} "it holds no regina.exe and regina.dll")
+  elseif(NOT ZEPOK_WINE_RUN)
+    zepok_named_cannot_run(${row} ${variable} "no wine runs it here (Debian: wine, wine32:i386, wine64)")
+  endif()
+  zepok_regina_says(said heard 300 ${ZEPOK_WINE_RUN} "${folder}/regina.exe")
+  execute_process(COMMAND ${ZEPOK_WINE_RUN} --wait TIMEOUT 300)
+  zepok_regina_row("${said}" name)
+  if(NOT name)
+    zepok_named_cannot_run(${row} ${variable} "it holds no Regina (regina.exe -v under wine: ${heard})")
   endif()
   set(run ${CMAKE_BINARY_DIR}/${name}/run)
   set(files ${run}/regina.exe ${run}/regina.dll ${run}/ZEPOK.dll)
@@ -622,6 +657,62 @@ function(zepok_add_identity_test row said libregina)
   endforeach()
 endfunction()
 
+# ---- What the user names: the controls ----------------------------------
+
+# Configuring stops where a named interpreter cannot run (a path that is
+# nothing), where the environment names one that the tree was not handed,
+# and where the tree is handed one and does not run its rows. Each control
+# configures this source again, in interpreters-named/CASE, as this tree
+# is configured but with nothing named except what the case names, and
+# must stop with that reason: VARIABLE.unusable, VARIABLE.not_handed and
+# VARIABLE.row_dropped for each VARIABLE that names rows of this platform.
+function(zepok_add_named_controls)
+  set(nothing ${CMAKE_BINARY_DIR}/interpreters-named/no-such-interpreter)
+  set(configure ${CMAKE_COMMAND} --fresh -S ${PROJECT_SOURCE_DIR} -G ${CMAKE_GENERATOR}
+    -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER})
+  if(CMAKE_TOOLCHAIN_FILE)
+    list(APPEND configure --toolchain ${CMAKE_TOOLCHAIN_FILE})
+  endif()
+  if(ZEPOK_MINGW_TRIPLET)
+    list(APPEND configure -DZEPOK_MINGW_TRIPLET=${ZEPOK_MINGW_TRIPLET})
+  endif()
+  set(environment ${CMAKE_COMMAND} -E env)
+  foreach(variable IN LISTS zepok_named_variables)
+    list(APPEND environment --unset=${variable})
+  endforeach()
+  foreach(variable IN LISTS zepok_named_variables)
+    set(rows "")
+    set(others "")
+    foreach(row IN LISTS zepok_platform_rows)
+      if(zepok_row_${row}_obtained STREQUAL "named:${variable}")
+        list(APPEND rows ${row})
+      else()
+        list(APPEND others ${row})
+      endif()
+    endforeach()
+    if(NOT rows)
+      continue()
+    endif()
+    list(JOIN rows "$<SEMICOLON>" rows)
+    list(JOIN others "$<SEMICOLON>" others)
+    # case | environment | ZEPOK_INTERPRETERS | cache | the reason it must give
+    foreach(case IN ITEMS
+        "unusable||${rows}|-D${variable}=${nothing}|cannot be the row"
+        "not_handed|${variable}=${nothing}|${rows}||was not handed"
+        "row_dropped||${others}|-D${variable}=${nothing}|does not run its row")
+      string(REPLACE "|" ";" case "${case}")
+      list(POP_FRONT case name named rows_run cache reason)
+      set(test interpreters.named.${variable}.${name})
+      add_test(NAME ${test} COMMAND ${environment} ${named} ${configure}
+        -B ${CMAKE_BINARY_DIR}/interpreters-named/${variable}.${name} "-DZEPOK_INTERPRETERS=${rows_run}" ${cache})
+      # CMake wraps a long message at blanks.
+      string(REPLACE " " "[ \n]+" reason "${reason}")
+      set_tests_properties(${test} PROPERTIES
+        PASS_REGULAR_EXPRESSION "${reason}" LABELS interpreters TIMEOUT 120)
+    endforeach()
+  endforeach()
+endfunction()
+
 # ---- This tree's rows ----------------------------------------------------
 
 zepok_tree_platform(zepok_platform)
@@ -635,6 +726,7 @@ foreach(row IN LISTS ZEPOK_INTERPRETERS)
   endif()
 endforeach()
 
+zepok_check_named_rows()
 zepok_sanitizer_preload(zepok_preload)
 set(ZEPOK_REXX_INTERPRETERS "")
 set(zepok_rows_about "")
@@ -646,6 +738,7 @@ if(NOT zepok_rows_about)
   set(zepok_rows_about none)
 endif()
 message(STATUS "REXX interpreters: ${zepok_rows_about}")
+zepok_add_named_controls()
 
 # Nothing that the interpreters started may outlive the tests: no rxapi
 # daemon under this tree's folder (private-rxapi.sh ROOT stops any it
