@@ -18,8 +18,18 @@
 #   ZEPOK_REGINA_WIN32  a folder holding regina.exe and regina.dll of an
 #   ZEPOK_REGINA_WIN64  installed Regina for Windows, run under wine
 #
-# A row that cannot run here (nothing named, wine missing) is a skipped
-# test that says why (cmake/ZepokTesting.cmake).
+# The presets hand each to the trees that run its rows, and to no other. A
+# row whose interpreter is not named is a skipped test that says why
+# (cmake/ZepokTesting.cmake). What is named, the tree runs, or configuring
+# stops with the reason: a named interpreter that cannot run, a row whose
+# variable the environment names and the tree was not handed, a tree that
+# is handed a variable and does not run its rows (zepok_check_named_rows),
+# and a tree whose test preset's filter drops a row (zepok_check_test_preset).
+#
+# Every row proves its identity by the test ROW.identity
+# (tests/rexx/identity.rexx): the interpreter that its tests run says the
+# version of the row's name and the system of its column system, and a
+# Regina for Linux has loaded the libregina that configuring found for it.
 #
 # The table's columns:
 #   name        the row's name; a test NAME runs under it as ROW.NAME
@@ -39,6 +49,7 @@
 #               REGINA_ADDON_DIR, and LD_LIBRARY_PATH); loader
 #               (LD_LIBRARY_PATH); beside (ZEPOK.dll copied beside
 #               regina.dll, where Windows looks first)
+#   system      what its PARSE SOURCE begins with ("-": not checked)
 #   facts       what the tests must allow for on that host, separated by
 #               commas, "-" for none:
 #               rxapi (ooRexx keeps registrations in a daemon: each test
@@ -192,17 +203,18 @@ endfunction()
 
 # What the Regina of the command ARGN says when run with -v, on standard
 # error (REXX-Regina_3.9.5(MT) 5.00 25 Jun 2022): its words from
-# REXX-Regina_ on, in SAID (empty where it says none), and the first line
+# REXX-Regina_ on, in SAID (empty where it says none), and the last line
 # that it said, with its exit status, in HEARD.
 function(zepok_regina_says said heard timeout)
   execute_process(COMMAND ${ARGN} -v INPUT_FILE /dev/null
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status TIMEOUT ${timeout})
   string(REGEX MATCH "REXX-Regina_[^\r\n]*" words "${output}")
   string(STRIP "${words}" words)
-  string(REGEX MATCH "[^\r\n]*" first "${output}")
-  string(SUBSTRING "${first}" 0 200 first)
+  string(STRIP "${output}" output)
+  string(REGEX MATCH "[^\r\n]*$" last "${output}")
+  string(SUBSTRING "${last}" 0 200 last)
   set(${said} "${words}" PARENT_SCOPE)
-  set(${heard} "${first}, status ${status}" PARENT_SCOPE)
+  set(${heard} "${last}, status ${status}" PARENT_SCOPE)
 endfunction()
 
 # The folder of Debian's libregina for this tree's architecture, under
