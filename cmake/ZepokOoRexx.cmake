@@ -3,8 +3,9 @@
 # (bench/). Debian has none: it is an installed one that the user names,
 #   ZEPOK_OOREXX      that ooRexx's rexx (the presets take it from the
 #                     environment variable of the same name);
-# else the rexx on the PATH, when `rexx -v` says "Open Object Rexx"
-# (Debian's rexx is Regina's). Nothing of ooRexx is built here.
+# else, where the environment names none, the rexx on the PATH, when
+# `rexx -v` says "Open Object Rexx" (Debian's rexx is Regina's). Nothing of
+# ooRexx is built here.
 #
 #   zepok_oorexx()
 #       sets zepok_oorexx (its rexx, or empty), zepok_oorexx_from (how it
@@ -41,13 +42,21 @@ function(zepok_oorexx)
   if(ZEPOK_OOREXX)
     set(candidate ${ZEPOK_OOREXX})
     set(from "named by ZEPOK_OOREXX")
+    if(NOT EXISTS "${candidate}" OR IS_DIRECTORY "${candidate}")
+      set(missing "ZEPOK_OOREXX=${ZEPOK_OOREXX} is no file")
+      set(candidate "")
+    endif()
+  elseif(NOT "$ENV{ZEPOK_OOREXX}" STREQUAL "")
+    # Not the rexx on the PATH, then: the user named another.
+    set(candidate "")
+    set(missing "the environment names ZEPOK_OOREXX=$ENV{ZEPOK_OOREXX}, which is not handed to this tree (its preset runs no ooRexx row)")
   else()
     find_program(candidate rexx NO_CACHE)
     set(from "the rexx on the PATH")
   endif()
   if(candidate)
     execute_process(COMMAND ${candidate} -v OUTPUT_VARIABLE version ERROR_VARIABLE version
-      RESULT_VARIABLE status TIMEOUT 20)
+      RESULT_VARIABLE status TIMEOUT 20 INPUT_FILE /dev/null)
     if(version MATCHES "Open Object Rexx")
       set(rexx ${candidate})
     elseif(ZEPOK_OOREXX)

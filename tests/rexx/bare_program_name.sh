@@ -9,39 +9,35 @@
 # no REGINA_MACROS (whose folders Regina searches first): as root it must
 # end with Regina's "Program was not found", as an ordinary user print
 # what demo.rexx says. Run as root, the ordinary user is nobody, through
-# setpriv. Exits 0 when Regina does so, 1 when not, and 77 (a skip) with
-# the reason where the test cannot be the user it needs.
+# setpriv. Exits 0 when Regina does so, and 1 when not, with a line that
+# begins "wrong:". Whether it can be the user it needs here is decided
+# when the tests are configured (tests/rexx/CMakeLists.txt); where it
+# cannot be that user after all, it says so and exits 2.
 set -uo pipefail
 how=$1
 shift
 
+cannot() {
+  echo "cannot run: $*"
+  exit 2
+}
 as_user=()
 if [ "$how" = as_root ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "skipped: not run as root, whose search leaves the current folder out"
-    exit 77
-  fi
+  [ "$(id -u)" -eq 0 ] || cannot "not run as root, whose search leaves the current folder out"
 elif [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
-  if ! "${as_user[@]}" true 2>/dev/null; then
-    echo "skipped: setpriv cannot switch to the user nobody here"
-    exit 77
-  fi
+  "${as_user[@]}" true 2>/dev/null || cannot "setpriv cannot switch to the user nobody here"
 fi
 
-folder=$(mktemp -d) || exit 1
+folder=$(mktemp -d) || exit 2
 trap 'rm -rf "$folder"' EXIT
 chmod 755 "$folder"
 echo "say 'ran from the current folder'" >"$folder/demo.rexx"
 chmod 644 "$folder/demo.rexx"
-cd "$folder" || exit 1
-if [ ${#as_user[@]} -gt 0 ] && ! "${as_user[@]}" test -r demo.rexx; then
-  echo "skipped: the user nobody cannot read $folder/demo.rexx"
-  exit 77
-fi
-if [ ${#as_user[@]} -gt 0 ] && ! "${as_user[@]}" "$@" -v >/dev/null 2>&1; then
-  echo "skipped: the user nobody cannot run $*"
-  exit 77
+cd "$folder" || exit 2
+if [ ${#as_user[@]} -gt 0 ]; then
+  "${as_user[@]}" test -r demo.rexx || cannot "the user nobody cannot read $folder/demo.rexx"
+  "${as_user[@]}" "$@" -v >/dev/null 2>&1 || cannot "the user nobody cannot run $*"
 fi
 
 output=$("${as_user[@]}" env -u REGINA_MACROS "$@" demo.rexx 2>&1)
@@ -49,7 +45,10 @@ status=$?
 echo "$how, in $folder: status $status"
 echo "$output"
 if [ "$how" = as_root ]; then
-  [ "$status" -ne 0 ] && [[ "$output" == *"Program was not found"* ]] && [[ "$output" != *ran* ]]
+  [ "$status" -ne 0 ] && [[ "$output" == *"Program was not found"* ]] && [[ "$output" != *ran* ]] && exit 0
+  echo "wrong: for root, $* did not refuse demo.rexx, named without its folder, with \"Program was not found\""
 else
-  [ "$status" -eq 0 ] && [ "$output" = "ran from the current folder" ]
+  [ "$status" -eq 0 ] && [ "$output" = "ran from the current folder" ] && exit 0
+  echo "wrong: for an ordinary user, $* did not run demo.rexx from the current folder"
 fi
+exit 1
