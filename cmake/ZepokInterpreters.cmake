@@ -509,6 +509,8 @@ endfunction()
 # name, which joins ZEPOK_REXX_INTERPRETERS; or its skipped test, saying
 # why not.
 function(zepok_add_row row)
+  # Its identity test, or its skipped test in its place.
+  set_property(GLOBAL APPEND PROPERTY zepok_tested_files ${PROJECT_SOURCE_DIR}/tests/rexx/identity.rexx)
   foreach(output IN ITEMS command about libraries said libregina missing)
     set(zepok_${output} "")
   endforeach()
@@ -631,7 +633,10 @@ function(zepok_add_interpreter_test row name program)
   endif()
 endfunction()
 
+# The files that the REXX tests run are kept, whether or not a row runs
+# them here, for the check that every file under tests/rexx has a test.
 function(zepok_add_rexx_test name program)
+  set_property(GLOBAL APPEND PROPERTY zepok_tested_files ${program} ${ARGN})
   foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
     zepok_add_interpreter_test(${row} ${name} ${program} ${ARGN})
   endforeach()
