@@ -290,3 +290,28 @@ foreach(block IN LISTS blocks)
   zepok_add_rexx_streams_test(${name} "" ${program})
   zepok_rexx_test_properties(${name} PASS_REGULAR_EXPRESSION "${pattern}")
 endforeach()
+
+# ---- What tells the interpreters and the systems apart -----------------
+
+# What each Regina says to `parse version`: the row's Regina says one of
+# the answers that the guide quotes in "`parse version` tells them apart:
+# ... `ANSWER` ...".
+if(NOT guide_words MATCHES "`parse version` tells them apart: ([^.]*(\\.[0-9][^.]*)*)\\.")
+  message(FATAL_ERROR "${guide} no longer says what each Regina says to parse version, as this test reads it")
+endif()
+string(REGEX MATCHALL "`REXX-Regina_[^`]*`" answers "${CMAKE_MATCH_1}")
+if(NOT answers)
+  message(FATAL_ERROR "${guide} quotes no answer to parse version")
+endif()
+set(alternatives "")
+foreach(answer IN LISTS answers)
+  string(REPLACE "`" "" answer "${answer}")
+  zepok_exact_pattern("${answer}" pattern)
+  string(REGEX REPLACE "^\\^|\\$$" "" pattern "${pattern}")
+  list(APPEND alternatives "${pattern}")
+endforeach()
+list(JOIN alternatives "|" alternatives)
+file(WRITE ${claims}/parse_version.rexx "parse version answer\nsay answer\n")
+zepok_rexx_test_only_under(regina doc.parse_version)
+zepok_add_rexx_test(doc.parse_version ${claims}/parse_version.rexx)
+zepok_rexx_test_properties(doc.parse_version PASS_REGULAR_EXPRESSION "^(${alternatives})\n$")
