@@ -315,3 +315,17 @@ file(WRITE ${claims}/parse_version.rexx "parse version answer\nsay answer\n")
 zepok_rexx_test_only_under(regina doc.parse_version)
 zepok_add_rexx_test(doc.parse_version ${claims}/parse_version.rexx)
 zepok_rexx_test_properties(doc.parse_version PASS_REGULAR_EXPRESSION "^(${alternatives})\n$")
+
+# The bytes of an argument: an e with an acute accent is the bytes that
+# the guide gives, in the words "is `'HEX'x` on Windows and `'HEX'x` on
+# Linux", for this tree's system.
+if(NOT guide_words MATCHES "An e with an acute accent, given on the command line, is `'([0-9A-F]+)'x` on Windows and `'([0-9A-F]+)'x` on Linux")
+  message(FATAL_ERROR "${guide} no longer says what bytes an argument is, as this test reads it")
+endif()
+set(bytes ${CMAKE_MATCH_2})
+if(WIN32)
+  set(bytes ${CMAKE_MATCH_1})
+endif()
+file(WRITE ${claims}/argument_bytes.rexx "say c2x(arg(1))\n")
+string(ASCII 195 169 e_acute)
+zepok_add_rexx_output_test(doc.argument_bytes "${bytes}\n" ${claims}/argument_bytes.rexx "${e_acute}")
