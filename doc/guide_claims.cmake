@@ -291,6 +291,19 @@ foreach(block IN LISTS blocks)
   zepok_rexx_test_properties(${name} PASS_REGULAR_EXPRESSION "${pattern}")
 endforeach()
 
+# The message of a program that Regina does not find, in the words 'the
+# command ends with "MESSAGE"': Regina given a path where there is no
+# program says it, whoever runs it.
+if(NOT guide_words MATCHES "the command ends with \"(Error [0-9.]+: [^\"]*)\"")
+  message(FATAL_ERROR "${guide} no longer says what Regina says of a program that it does not find")
+endif()
+zepok_exact_pattern("${CMAKE_MATCH_1}" line)
+string(REGEX REPLACE "^\\^|\\$$" "" line "${line}")
+zepok_rexx_test_only_under(regina doc.program_not_found)
+zepok_add_rexx_streams_test(doc.program_not_found "" ${claims}/no_such_program.rexx)
+zepok_rexx_test_properties(doc.program_not_found PASS_REGULAR_EXPRESSION
+  "^(stderr: [^\n]*\n)*stderr: ${line}\n(stderr: [^\n]*\n)*exit status [0-9]+\n$")
+
 # ---- What tells the interpreters and the systems apart -----------------
 
 # What each Regina says to `parse version`: the row's Regina says one of
