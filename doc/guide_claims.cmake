@@ -291,6 +291,24 @@ foreach(block IN LISTS blocks)
   zepok_rexx_test_properties(${name} PASS_REGULAR_EXPRESSION "${pattern}")
 endforeach()
 
+# The text of each error that the guide names in the words 'error N,
+# "TEXT"' is Regina's, errortext(N): the program prints each error's text.
+string(REGEX MATCHALL "error [0-9]+, \"[^\"]*\"" named "${guide_words}")
+list(REMOVE_DUPLICATES named)
+if(NOT named)
+  message(FATAL_ERROR "${guide} names no error with its text, as this test reads it")
+endif()
+set(program "")
+set(printed "")
+foreach(error IN LISTS named)
+  string(REGEX MATCH "^error ([0-9]+), \"([^\"]*)\"$" error "${error}")
+  string(APPEND program "say ${CMAKE_MATCH_1} errortext(${CMAKE_MATCH_1})\n")
+  string(APPEND printed "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}\n")
+endforeach()
+file(WRITE ${claims}/error_texts.rexx "${program}")
+zepok_rexx_test_only_under(regina doc.error_texts)
+zepok_add_rexx_output_test(doc.error_texts "${printed}" ${claims}/error_texts.rexx)
+
 # The message of a program that Regina does not find, in the words 'the
 # command ends with "MESSAGE"': Regina given a path where there is no
 # program says it, whoever runs it.
