@@ -322,6 +322,15 @@ zepok_add_rexx_streams_test(doc.program_not_found "" ${claims}/no_such_program.r
 zepok_rexx_test_properties(doc.program_not_found PASS_REGULAR_EXPRESSION
   "^(stderr: [^\n]*\n)*stderr: ${line}\n(stderr: [^\n]*\n)*exit status [0-9]+\n$")
 
+# Regina's numdrop forgets every function, numinit too; ooRexx's keeps
+# them, and the guide's example of it prints there what the guide says
+# after it: "the same lines print `LINE` and `LINE`".
+if(NOT guide_words MATCHES "In ooRexx `numdrop` leaves every function known [^.]*, and the same lines print `([^`]*)` and `([^`]*)`\\.")
+  message(FATAL_ERROR "${guide} no longer says what its numdrop example prints in ooRexx, as this test reads it")
+endif()
+zepok_exact_pattern("${CMAKE_MATCH_1}\n${CMAKE_MATCH_2}\n" pattern)
+claim_under_oorexx(doc.guide.loading-the-package.3 "${pattern}")
+
 # ---- What tells the interpreters and the systems apart -----------------
 
 # What each Regina says to `parse version`: the row's Regina says one of
