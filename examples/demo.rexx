@@ -86,7 +86,11 @@ cannot_load:
   parse source system .
   select
     when arg(1) = 60 then cause = 'this rexx cannot load libraries; run the program with regina'
-    when arg(1) = 40 & abbrev(system, 'WIN') then cause = 'ZEPOK.dll not found; put it beside regina.exe'
+    when arg(1) = 40 & abbrev(system, 'WIN') then do
+      /* A DLL of the other bitness is refused as a missing one is. */
+      bits = substr(system, 4)
+      cause = 'ZEPOK.dll not found, or not for a' bits'-bit Regina; put the one of the win'bits 'archive beside regina.exe'
+    end
     when arg(1) = 40 then cause = 'libZEPOK.so not found; is rexx-zepok installed?'
     when arg(1) = 1 then cause = 'libZEPOK.so not found on LD_LIBRARY_PATH or in the lib folder of ooRexx'
     otherwise cause = 'see RxFuncAdd in man rexx-zepok'

@@ -29,7 +29,10 @@
 #              installed rexx-zepok would answer instead
 #   readme     README TREE DESTDIR FILES: the commands of the README that
 #              install from source and remove it again, run into DESTDIR,
-#              install FILES and leave nothing of the package behind
+#              install FILES and leave nothing of the package behind; with
+#              UNPACKED, a folder where the package was unpacked, they stop
+#              after the install, whose files must be the package's, byte
+#              for byte
 
 # The add-on folder of the Regina whose files are under ROOT ("" for this
 # machine's), the folder of its own add-on libregutil.so, into VARIABLE:
@@ -244,6 +247,22 @@ elseif(CHECK STREQUAL "readme")
       list(TRANSFORM listed PREPEND ${DESTDIR})
       list(JOIN listed "\n" listed)
       file(WRITE ${manifest} "${listed}\n")
+      if(UNPACKED)
+        set(differ "")
+        foreach(file IN LISTS expected)
+          file(SHA256 ${DESTDIR}${file} installed)
+          file(SHA256 ${UNPACKED}${file} packaged)
+          if(NOT installed STREQUAL packaged)
+            list(APPEND differ ${file})
+          endif()
+        endforeach()
+        if(differ)
+          string(REPLACE ";" "\n  " differ "${differ}")
+          message(FATAL_ERROR "the README's install and the package differ in:\n  ${differ}")
+        endif()
+        message(STATUS "the README's install wrote the package's files, byte for byte")
+        return()
+      endif()
     endif()
   endforeach()
   if(NOT EXISTS ${manifest})
