@@ -88,6 +88,9 @@
 #       (cmake/ZepokTesting.cmake), ROW.NAME: REASON
 #   zepok_rexx_test_properties(NAME PROPERTY VALUE...)
 #       set_tests_properties for NAME under every row that has it
+#   zepok_rexx_test_expect_under(INTERPRETER NAME PATTERN)
+#       where those rows answer otherwise: NAME under the rows INTERPRETER
+#       means must print what PATTERN matches
 #   zepok_rexx_test_name(ROW NAME OUT)
 #       the name of test NAME under ROW, ROW.NAME, in the variable OUT
 #   zepok_row_is(ROW INTERPRETER OUT)
@@ -639,6 +642,18 @@ function(zepok_add_rexx_test name program)
   set_property(GLOBAL APPEND PROPERTY zepok_tested_files ${program} ${ARGN})
   foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
     zepok_add_interpreter_test(${row} ${name} ${program} ${ARGN})
+  endforeach()
+endfunction()
+
+# Where some rows answer otherwise: the test NAME under the rows that
+# INTERPRETER means, where there are any, must print what PATTERN matches.
+function(zepok_rexx_test_expect_under interpreter name pattern)
+  foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
+    zepok_row_is(${row} ${interpreter} meant)
+    zepok_rexx_test_name(${row} ${name} test)
+    if(meant AND TEST ${test})
+      set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
+    endif()
   endforeach()
 endfunction()
 

@@ -14,17 +14,6 @@ string(REGEX REPLACE "[ \n]+" " " guide_words "${guide_text}")
 set(claims ${CMAKE_CURRENT_BINARY_DIR}/claims)
 file(REMOVE_RECURSE ${claims})
 
-# The tests NAME under the rows of ooRexx must print what PATTERN matches.
-function(claim_under_oorexx name pattern)
-  foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
-    zepok_row_is(${row} oorexx meant)
-    zepok_rexx_test_name(${row} ${name} test)
-    if(meant AND TEST ${test})
-      set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
-    endif()
-  endforeach()
-endfunction()
-
 # ---- RxFuncAdd's codes -------------------------------------------------
 
 # The guide's list of codes that follows the words INTRO, "- CODE: MEANING"
@@ -118,7 +107,7 @@ endforeach()
 file(WRITE ${claims}/rxfuncadd_codes.rexx "${program}")
 zepok_add_rexx_output_test(doc.rxfuncadd_codes "${regina_printed}" ${claims}/rxfuncadd_codes.rexx)
 zepok_exact_pattern("${oorexx_printed}" pattern)
-claim_under_oorexx(doc.rxfuncadd_codes "${pattern}")
+zepok_rexx_test_expect_under(oorexx doc.rxfuncadd_codes "${pattern}")
 file(WRITE ${claims}/rxfuncadd_code_no_loading.rexx
   "call lineout 'stderr', \"${call}\" ${call}\nexit 1\n")
 zepok_add_debian_rexx_test(doc.rxfuncadd_codes "${no_loading_printed}" ${claims}/rxfuncadd_code_no_loading.rexx)
@@ -215,7 +204,7 @@ foreach(case IN LISTS untrapped_cases)
   claim_oorexx_message(${error} "" message)
   if(message)
     claim_stopped(${error} ${status} pattern "${message}")
-    claim_under_oorexx(doc.untrapped_error_${error} "${pattern}")
+    zepok_rexx_test_expect_under(oorexx doc.untrapped_error_${error} "${pattern}")
     list(APPEND messages_cased ${error})
   endif()
 endforeach()
@@ -329,7 +318,7 @@ if(NOT guide_words MATCHES "In ooRexx `numdrop` leaves every function known [^.]
   message(FATAL_ERROR "${guide} no longer says what its numdrop example prints in ooRexx, as this test reads it")
 endif()
 zepok_exact_pattern("${CMAKE_MATCH_1}\n${CMAKE_MATCH_2}\n" pattern)
-claim_under_oorexx(doc.guide.loading-the-package.3 "${pattern}")
+zepok_rexx_test_expect_under(oorexx doc.guide.loading-the-package.3 "${pattern}")
 
 # ---- What tells the interpreters and the systems apart -----------------
 
