@@ -35,6 +35,8 @@ else()
     COMMAND ${CMAKE_COMMAND} -DCHECK=calls -DVALGRIND=${VALGRIND} -DREGINA=${REGINA_EXECUTABLE}
       -DPROGRAM=${PROJECT_SOURCE_DIR}/tests/rexx/ordinary_calls.rexx -DLOGS=${CMAKE_CURRENT_BINARY_DIR}/heap
       -P ${script})
+  # The program asks functions.rexx for the functions that it must call.
   set_tests_properties(heap.no_allocation_per_call PROPERTIES LABELS heap TIMEOUT 300
-    ENVIRONMENT "REGINA_ADDON_DIR=$<TARGET_FILE_DIR:ZEPOK>;LD_LIBRARY_PATH=$<TARGET_FILE_DIR:ZEPOK>")
+    FIXTURES_REQUIRED zepok_model_cases
+    ENVIRONMENT "REGINA_ADDON_DIR=$<TARGET_FILE_DIR:ZEPOK>;LD_LIBRARY_PATH=$<TARGET_FILE_DIR:ZEPOK>;REGINA_MACROS=${PROJECT_SOURCE_DIR}/tests/rexx;ZEPOK_FUNCTIONS=${ZEPOK_MODEL_FUNCTIONS}")
 endif()

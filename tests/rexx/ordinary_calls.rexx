@@ -7,6 +7,19 @@ options noext_commands_as_funcs
 parse arg rounds
 call RxFuncAdd 'numinit', 'ZEPOK', 'numinit'
 call numinit
+/* A round is the lines of the loop below that begin "r ="; it calls every
+   function of the tests' model but the registration ones. */
+round = ''
+do line = 1 to sourceline()
+  if left(strip(sourceline(line)), 3) == 'r =' then round = round sourceline(line)
+end
+functions = 'functions'('conversion') 'functions'('two_operand')
+do i = 1 to words(functions)
+  if pos(word(functions, i)'(', round) = 0 then do
+    say 'unexpected results: a round calls no' word(functions, i)
+    exit 1
+  end
+end
 expected = '>4294967294 >FFFFFFFE 777 >' || copies(1, 31) || '0',
            '0 2 1 4294967295 1 15 4294967295 6 2147483648 1'
 do rounds
