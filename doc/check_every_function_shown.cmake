@@ -3,10 +3,14 @@
 # NAME(, in the text SHOWN: the examples of the guide's and the README's
 # text (inline-examples.cases), or what the demo prints. With GUIDE, each
 # must also be named, as `NAME`, in the guide's section "Description",
-# which lists them all.
-#   cmake -DSHOWN=FILE -DFUNCTIONS=FILE [-DGUIDE=guide.md] -P this-file
+# which lists them all. With KIND, only the functions of that kind.
+#   cmake -DSHOWN=FILE -DFUNCTIONS=FILE [-DGUIDE=guide.md] [-DKIND=KIND] -P this-file
 file(READ ${SHOWN} shown)
-file(STRINGS ${FUNCTIONS} rows REGEX "^[a-z]")
+if(KIND)
+  file(STRINGS ${FUNCTIONS} rows REGEX "^[a-z0-9]+ ${KIND}$")
+else()
+  file(STRINGS ${FUNCTIONS} rows REGEX "^[a-z]")
+endif()
 if(NOT rows)
   message(FATAL_ERROR "no function in ${FUNCTIONS}")
 endif()

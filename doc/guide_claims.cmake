@@ -1,6 +1,7 @@
 # What the guide says that a program will see, read from the guide's own
 # words by the tests that check it: RxFuncAdd's codes and what each means,
-# the exit status of each untrapped error, and the error messages that it
+# which functions give the error value for an overflowing argument, the
+# exit status of each untrapped error, and the error messages that it
 # shows. Each test brings about the situation that the guide describes and
 # compares what the interpreter does with what the guide says, so that a
 # changed number, two meanings swapped or a wrong message fails. Where the
@@ -111,6 +112,36 @@ zepok_rexx_test_expect_under(oorexx doc.rxfuncadd_codes "${pattern}")
 file(WRITE ${claims}/rxfuncadd_code_no_loading.rexx
   "call lineout 'stderr', \"${call}\" ${call}\nexit 1\n")
 zepok_add_debian_rexx_test(doc.rxfuncadd_codes "${no_loading_printed}" ${claims}/rxfuncadd_code_no_loading.rexx)
+
+# ---- The error value ---------------------------------------------------
+
+# "The error value. Where an argument overflows, NAMES return the error
+# value 4294967295: ... NAMES compute with 4294967295 in the overflowing
+# argument's place": each function named there, called with an
+# overflowing first argument, gives the error value, or what it gives for
+# 4294967295 (claims/error_value.cases, run as the case files are); and
+# the test doc.error_value_named holds the names to the two-operand
+# functions of the tests' model (doc/CMakeLists.txt).
+if(NOT guide_words MATCHES "\\*\\*The error value\\.\\*\\* Where an argument overflows, ([^:.]*) return the error value 4294967295: [^.]*\\. ([^:.]*) compute with 4294967295 in the overflowing argument's place")
+  message(FATAL_ERROR "${guide} no longer says, under \"The error value\", which functions return it where an argument overflows and which compute with 4294967295, as this test reads it")
+endif()
+set(error_value_groups "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+set(error_value_cases "# What the guide's paragraph \"The error value\" says of each function that it names.\n")
+foreach(group IN ITEMS 1 2)
+  math(EXPR index "${group} - 1")
+  list(GET error_value_groups ${index} names)
+  string(REGEX MATCHALL "`[a-z0-9]+`" names "${names}")
+  foreach(name IN LISTS names)
+    string(REPLACE "`" "" name "${name}")
+    if(group EQUAL 1)
+      string(APPEND error_value_cases "${name}('4294967296', 2) => 4294967295\n")
+    else()
+      string(APPEND error_value_cases "${name}('4294967296', 2) => ${name}(4294967295, 2)\n")
+    endif()
+  endforeach()
+endforeach()
+file(WRITE ${claims}/error_value.cases "${error_value_cases}")
+zepok_add_rexx_test(doc.error_value ${PROJECT_SOURCE_DIR}/tests/rexx/run_cases.rexx ${claims}/error_value.cases)
 
 # ---- Untrapped errors --------------------------------------------------
 
