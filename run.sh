@@ -15,8 +15,8 @@
 # Packages are installed with apt-get (as root, or through sudo), without
 # recommended packages; a package of another architecture (NAME:ARCH) has
 # that architecture enabled in dpkg first, which the line before says.
-# Output goes to the terminal and to build/logs/SUITE.log; ctest's summary
-# to the log alone.
+# Output goes to the terminal and to build/logs/SUITE.log; dpkg's lines as
+# it unpacks and sets up packages, and ctest's summary, to the log alone.
 # The closing lines give each suite's verdict and time, the failure lines
 # (FILE:LINE: ...) of each failed test, ctest's summary, and a count of
 # the suites and tests.
@@ -92,12 +92,14 @@ updated=""
 summary_line='^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+$'
 
 # What the terminal shows of the output that goes to the log (an awk
-# program): not ctest's summary, which the closing lines show. The summary
-# is the last line "N% tests passed, ..." and what follows it: such a line
-# is held back, and shown after all if ctest goes on with its tests (it
-# was a test's output).
+# program): not dpkg's lines as it unpacks and sets up packages, nor
+# ctest's summary, which the closing lines show. The summary is the last
+# line "N% tests passed, ..." and what follows it: such a line is held
+# back, and shown after all if ctest goes on with its tests (it was a
+# test's output).
 terminal='
   function show_held() { printf "%s", held; fflush(); held = ""; holding = 0 }
+  /^(Selecting previously unselected package |Preparing to unpack |Unpacking |Setting up |Processing triggers for |\(Reading database )/ { next }
   $0 ~ summary { show_held(); holding = 1 }
   holding && /^( *[0-9]+\/[0-9]+ Test +#| +Start +[0-9]+: )/ { show_held() }
   holding { held = held $0 "\n"; next }
@@ -150,7 +152,8 @@ install_packages() {
   done
   [ ${#missing[@]} -gt 0 ] || [ -n "$enabled" ] || return 0
   if [ -z "$updated" ]; then
-    "${apt[@]}" update -qq || return
+    echo "== reading apt's lists of packages (apt-get update)"
+    "${apt[@]}" update -q || return
     updated=1
   fi
   [ ${#missing[@]} -gt 0 ] || return 0
@@ -160,7 +163,7 @@ install_packages() {
   done
   echo "== installing ${missing[*]}"
   # A package that would have to go for these fails the install instead.
-  "${apt[@]}" install -y -qq --no-install-recommends --no-remove "${missing[@]}"
+  "${apt[@]}" install -y -q --no-install-recommends --no-remove "${missing[@]}"
 }
 
 # The steps of the workflow preset WORKFLOW of CMakePresets.json, the one
@@ -320,6 +323,7 @@ case "${1:-}" in
     wait $! || true
     [ "$status" -eq 0 ] || exit "$status"
     run_workflow release || { echo "the demo's build failed: $why (see $log)" >&2; exit 1; }
+    echo "== the demo: examples/demo.rexx, run by regina in examples/ with the library just built (REGINA_ADDON_DIR=build/release)"
     (cd examples && REGINA_ADDON_DIR=$PWD/../build/release regina ./demo.rexx)
     ;;
   packages)
