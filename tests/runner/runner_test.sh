@@ -80,7 +80,7 @@ done
 
 # What apt and dpkg said.
 while read -r who line; do
-  cat "$work"/build/logs/*.log 2>/dev/null | grep -qxF -e "$line" ||
+  grep -qxF -e "$line" "$work"/build/logs/*.log 2>/dev/null ||
     fault 1 "no log holds the line \"$line\" of the stand-in $who"
   if grep -qxF -e "$line" "$work/terminal"; then
     [ "$who" = apt ] || fault 1 "the terminal shows dpkg's line \"$line\", which is for the log alone"
