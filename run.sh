@@ -92,14 +92,14 @@ updated=""
 summary_line='^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+$'
 
 # What the terminal shows of the output that goes to the log (an awk
-# program): not dpkg's lines as it unpacks and sets up packages, nor
-# ctest's summary, which the closing lines show. The summary is the last
-# line "N% tests passed, ..." and what follows it: such a line is held
-# back, and shown after all if ctest goes on with its tests (it was a
-# test's output).
+# program): not dpkg's lines as it unpacks and sets up packages (and those
+# of the scripts that it runs), nor ctest's summary, which the closing
+# lines show. The summary is the last line "N% tests passed, ..." and what
+# follows it: such a line is held back, and shown after all if ctest goes
+# on with its tests (it was a test's output).
 terminal='
   function show_held() { printf "%s", held; fflush(); held = ""; holding = 0 }
-  /^(Selecting previously unselected package |Preparing to unpack |Unpacking |Setting up |Processing triggers for |\(Reading database )/ { next }
+  /^(Selecting previously unselected package |Preparing to unpack |Unpacking |Setting up |Processing triggers for |\(Reading database |update-alternatives: using |debconf: delaying package configuration)/ { next }
   $0 ~ summary { show_held(); holding = 1 }
   holding && /^( *[0-9]+\/[0-9]+ Test +#| +Start +[0-9]+: )/ { show_held() }
   holding { held = held $0 "\n"; next }

@@ -5,8 +5,9 @@
 # missing- (apt has them: installing prints what apt and dpkg print) and
 # nowhere- (apt has none). Each line that apt-get prints is also written
 # to the file STANDIN_RECORD, after "apt " where apt prints it and after
-# "dpkg " where dpkg does; apt-get -qq, as apt does, prints none of apt's
-# (which are written there all the same: they are what it leaves unsaid).
+# "dpkg " where dpkg (or a script that it runs) does. apt-get -qq prints
+# none of apt's, as apt does (they are written there all the same: they
+# are what it leaves unsaid).
 say() {
   printf '%s %s\n' "$1" "$2" >>"$STANDIN_RECORD"
   [ "$1" = dpkg ] || [ -z "$quiet" ] || return 0
@@ -48,6 +49,7 @@ case ${0##*/} in
           number=$((number + 1))
           say apt "Get:$number http://deb.debian.org/debian bookworm/main amd64 $package amd64 1.0-1 [12.3 kB]"
         done
+        say dpkg "debconf: delaying package configuration, since apt-utils is not installed"
         say apt "Fetched $((number * 12)).3 kB in 0s (1234 kB/s)"
         for package in "$@"; do
           case $package in -*) continue ;; esac
@@ -59,6 +61,7 @@ case ${0##*/} in
         for package in "$@"; do
           case $package in -*) continue ;; esac
           say dpkg "Setting up $package (1.0-1) ..."
+          say dpkg "update-alternatives: using /usr/bin/$package to provide /usr/bin/standin (standin) in auto mode"
         done
         say dpkg "Processing triggers for man-db (2.11.2-2) ..." ;;
       *) echo "apt-get stand-in: no command" >&2; exit 2 ;;
