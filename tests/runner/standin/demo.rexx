@@ -1,0 +1,1 @@
+say "the demo ran, in" directory()
