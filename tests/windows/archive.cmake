@@ -14,10 +14,6 @@
 #       as a user installs it: INSTALLED made anew with regina.exe and
 #       regina.dll of the installed Regina for Windows REGINA, and the
 #       archive's ZEPOK.dll copied beside them
-#   cmake -DSTEP=run -DBINARY=tree -DUNPACKED=folder -DIN=folder
-#         "-DCOMMAND=command;..." -P this-file
-#       COMMAND run in the folder IN of the unpacked archive (examples),
-#       its output passed on, its status that of the step
 #   cmake -DSTEP=compare [-DBINARY=tree -DUNPACKED=folder -DIN=folder]
 #         "-DEXPECTED=command;..." "-DCOMMAND=command;..." -P this-file
 #       COMMAND, run there (or here), must end with status 0 and print
@@ -90,13 +86,6 @@ elseif(STEP STREQUAL install)
   file(COPY ${REGINA}/regina.exe ${REGINA}/regina.dll ${folder}/ZEPOK.dll DESTINATION ${INSTALLED})
   message(STATUS "${INSTALLED}: regina.exe and regina.dll of ${REGINA}, and ZEPOK.dll of ${zip}")
 
-elseif(STEP STREQUAL run)
-  list(JOIN COMMAND " " said)
-  execute_process(COMMAND ${COMMAND} WORKING_DIRECTORY ${folder}/${IN} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${said} ended with status ${status}")
-  endif()
-
 elseif(STEP STREQUAL compare)
   set(directory .)
   if(UNPACKED)
@@ -115,5 +104,5 @@ elseif(STEP STREQUAL compare)
   message(STATUS "printed, as it should:\n${output}")
 
 else()
-  message(FATAL_ERROR "STEP is make, files, install, run or compare, not '${STEP}'")
+  message(FATAL_ERROR "STEP is make, files, install or compare, not '${STEP}'")
 endif()
