@@ -270,7 +270,7 @@ ctest_closing() {
 # it took in `took`, its closing lines in `closing`, and the counts of
 # ctest's summary in `counted` ("PASSED FAILED NOT_RUN"; empty without one).
 run_suite() {
-  local name=$1 started=$SECONDS wanted status=0 first last summary total failures skips not_run
+  local name=$1 started=$SECONDS wanted status=0 first last summary total failures skips not_run did_not_run
   log=build/logs/$1.log why="" counted="" closing=""
   packages_of "$name"
   mkdir -p build/logs
@@ -297,8 +297,9 @@ run_suite() {
       closing=$(end_of_output "$first" "$last")
     else
       read -r total failures <<<"$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+)$/\2 \1/' <<<"$summary")"
-      not_run=$(sed -n '/^The following tests did not run:$/,/^$/p' <<<"$closing" | grep -c -E ' \((Skipped|Disabled)\)$' || true)
-      skips=$(sed -n '/^The following tests did not run:$/,/^$/p' <<<"$closing" | grep -c -E ' \(Skipped\)$' || true)
+      did_not_run=$(sed -n '/^The following tests did not run:$/,/^$/p' <<<"$closing")
+      not_run=$(grep -c -E ' \((Skipped|Disabled)\)$' <<<"$did_not_run" || true)
+      skips=$(grep -c -E ' \(Skipped\)$' <<<"$did_not_run" || true)
       counted="$((total - failures - skips)) $failures $not_run"
       if [ "$failures" -ne 0 ]; then
         verdict=failed why="$failures of $total tests failed"

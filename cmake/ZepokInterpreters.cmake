@@ -88,6 +88,9 @@
 #       (cmake/ZepokTesting.cmake), ROW.NAME: REASON
 #   zepok_rexx_test_properties(NAME PROPERTY VALUE...)
 #       set_tests_properties for NAME under every row that has it
+#   zepok_rexx_test_append(NAME PROPERTY VALUE [INTERPRETER])
+#       appends VALUE to PROPERTY of NAME under every row that has it (or
+#       only under those that INTERPRETER means)
 #   zepok_rexx_test_expect_under(INTERPRETER NAME PATTERN)
 #       where those rows answer otherwise: NAME under the rows INTERPRETER
 #       means must print what PATTERN matches
@@ -642,6 +645,21 @@ function(zepok_add_rexx_test name program)
   set_property(GLOBAL APPEND PROPERTY zepok_tested_files ${program} ${ARGN})
   foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
     zepok_add_interpreter_test(${row} ${name} ${program} ${ARGN})
+  endforeach()
+endfunction()
+
+# Appends VALUE to the PROPERTY of the test NAME under every row that has
+# it, or with INTERPRETER only under the rows that it means.
+function(zepok_rexx_test_append name property value)
+  foreach(row IN LISTS ZEPOK_REXX_INTERPRETERS)
+    set(meant TRUE)
+    if(ARGC GREATER 3)
+      zepok_row_is(${row} ${ARGV3} meant)
+    endif()
+    zepok_rexx_test_name(${row} ${name} test)
+    if(meant AND TEST ${test})
+      set_property(TEST ${test} APPEND PROPERTY ${property} ${value})
+    endif()
   endforeach()
 endfunction()
 

@@ -21,9 +21,9 @@
 #       pipe: HOW is stdin (its standard input), pipe (a pipe of its own
 #       name, as bash's <(cat FILE)) or fifo (a FIFO made for the run); the
 #       argument @INPUT@ is that name (cmake/run-streams-apart.pl --input)
-#   zepok_streams_text(TEXT OUT)
+#   zepok_streams_text(TEXT OUT [STATUS])
 #       in OUT, what a streams test prints for a program that writes TEXT
-#       to standard output alone and ends with exit status 0
+#       to standard output alone and ends with exit status STATUS (0)
 #
 # The test passes when the output is EXPECTED exactly, to the last line
 # end. A program that fails prints the interpreter's error message, which
@@ -57,9 +57,7 @@ endfunction()
 # The pattern that matches TEXT exactly, in the variable OUT, fit for the
 # property PASS_REGULAR_EXPRESSION.
 function(zepok_exact_pattern text out)
-  string(REGEX REPLACE "([][\\\\^$.|?*+(){}])" "\\\\\\1" pattern "${text}")
-  # The property is a list of patterns: a ; must not split this one.
-  string(REPLACE ";" "\\;" pattern "${pattern}")
+  zepok_pattern_of("${text}" pattern)
   set(${out} "^${pattern}$" PARENT_SCOPE)
 endfunction()
 
@@ -120,6 +118,10 @@ function(zepok_add_rexx_input_test name expected how file program)
 endfunction()
 
 function(zepok_streams_text text out)
+  set(status 0)
+  if(ARGC GREATER 2)
+    set(status ${ARGV2})
+  endif()
   string(REGEX REPLACE "([^\n]*)\n" "stdout: \\1\n" text "${text}")
-  set(${out} "${text}exit status 0\n" PARENT_SCOPE)
+  set(${out} "${text}exit status ${status}\n" PARENT_SCOPE)
 endfunction()

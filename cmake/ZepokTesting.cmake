@@ -7,6 +7,9 @@
 #       taken for a pass and never goes unsaid. It carries the label
 #       "skipped" and the LABELs of the tests it stands for, so that a
 #       test preset that chooses those by label lists it too
+#   zepok_pattern_of(TEXT OUT)
+#       in OUT, a regular expression that matches TEXT, anywhere, fit for
+#       a test's PASS_REGULAR_EXPRESSION (a ; in it escaped)
 #   zepok_skip_rule(TEST)
 #       the rule by which ctest tells that TEST did not run: its exit
 #       status, 77, and nothing that it prints, so that a failure whose
@@ -18,6 +21,13 @@
 include_guard(GLOBAL)
 enable_testing()
 get_filename_component(zepok_testing_source_dir ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+
+function(zepok_pattern_of text out)
+  string(REGEX REPLACE "([][\\\\^$.|?*+(){}])" "\\\\\\1" pattern "${text}")
+  # The property is a list of patterns: a ; must not split this one.
+  string(REPLACE ";" "\\;" pattern "${pattern}")
+  set(${out} "${pattern}" PARENT_SCOPE)
+endfunction()
 
 function(zepok_skip_rule test)
   set_tests_properties("${test}" PROPERTIES SKIP_RETURN_CODE 77)
